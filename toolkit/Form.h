@@ -114,20 +114,24 @@ public:
     Control& addListBox(const QString& name, Rect r, const QStringList& items);
     Control& addTextBox(const QString& name, Rect r, const QString& text);
     Timer& addTimer(const QString& name, bool enabled, int interval, std::function<void()> onTick);
+    // Adds one button of a design table, wired to its handler on screen.
+    template <typename Screen>
+    Control& addButton(Screen& screen, const ButtonSpec<Screen>& button)
+    {
+        Control& c = addButton(QString::fromUtf8(button.name), button.rect, QString::fromUtf8(button.picture),
+                               QString::fromUtf8(button.tooltip));
+        if (button.handler)
+            c.onClick = [&screen, h = button.handler] { (screen.*h)(); };
+        return c;
+    }
     // Adds a table of buttons, each wired to its handler on screen; returns
     // their handles in the table's order.
     template <typename Screen, size_t N>
     std::array<Control*, N> addButtons(Screen& screen, const ButtonSpec<Screen> (&buttons)[N])
     {
         std::array<Control*, N> handles{};
-        for (size_t i = 0; i < N; ++i) {
-            const ButtonSpec<Screen>& b = buttons[i];
-            Control& c = addButton(QString::fromUtf8(b.name), b.rect, QString::fromUtf8(b.picture),
-                                   QString::fromUtf8(b.tooltip));
-            if (b.handler)
-                c.onClick = [&screen, h = b.handler] { (screen.*h)(); };
-            handles[i] = &c;
-        }
+        for (size_t i = 0; i < N; ++i)
+            handles[i] = &addButton(screen, buttons[i]);
         return handles;
     }
     // Adds a table of labels in one style; returns their handles in the

@@ -6,6 +6,7 @@
 #include "screens/achievements/Achievements.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Navigator.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Services.h"
 #include "services/SoundPlayer.h"
@@ -18,7 +19,8 @@
 namespace tarovin {
 
 namespace {
-const QString click = QStringLiteral("BTNSOUND");
+const QString clickSound = QStringLiteral("BTNSOUND");
+const QString lionSound = QStringLiteral("VEXO");
 } // namespace
 
 MenuScreen::MenuScreen(Services& services, MakerSite site)
@@ -31,39 +33,40 @@ void MenuScreen::design()
     background.name = QStringLiteral("bg_menu");
 
     Control& title = addImage(QStringLiteral("Image1"), {4440, 120, 5415, 2175}, QStringLiteral("menu_title"));
-    title.onDblClick = [this] { Image1_DblClick(); };
+    title.onDblClick = [this] { titleDoubleTapped(); };
 
     Control& tip = addLabel(QStringLiteral("Tlips"), {1282, 1680, 11895, 735}, QString());
     tip.align = Align::Center;
     tip.fontSize = 15.75;
-    tip.foreColor = QStringLiteral("#4A2C17");
-    ui.tlips = &tip;
+    tip.foreColor = palette::captionBrown;
+    ui.tipOfTheDay = &tip;
 
     Control& version = addLabel(QStringLiteral("Vertxt"), {12840, 8160, 1575, 615}, QStringLiteral(TAROVIN_VERSION));
     version.tooltip = QStringLiteral("版本");
     version.fontSize = 14.25;
-    version.foreColor = QStringLiteral("#4A2C17");
+    version.foreColor = palette::captionBrown;
 
     ui.notice = addAchievementNotice(*this);
 
     const ButtonSpec<MenuScreen> buttons[] = {
-        {"Play", {4920, 2520, 4455, 1095}, "btn_play", "開始遊戲按鈕", &MenuScreen::Play_Click},
-        {"Setstbtn", {4920, 3960, 4455, 1095}, "btn_settings", "設定", &MenuScreen::Setstbtn_Click},
-        {"Close", {4920, 5400, 4455, 1095}, "btn_exit", "退出遊戲按鈕", &MenuScreen::Close_Click},
-        {"Cmdabout", {120, 120, 855, 855}, "btn_about", "顯示說明與關於", &MenuScreen::Cmdabout_Click},
-        {"Cmdskin", {120, 1080, 855, 855}, "btn_skin", "更換主題(未開發)", &MenuScreen::Cmdskin_Click},
-        {"Cmdavda", {120, 2040, 855, 855}, "btn_achievements", "成就系統", &MenuScreen::Cmdavda_Click},
-        {"Cmdshop", {120, 3000, 855, 855}, "btn_shop", "商城", &MenuScreen::Cmdshop_Click},
-        {"fixgame", {1080, 120, 855, 855}, "btn_fix", "修復遊戲", &MenuScreen::fixgame_Click},
-        {"Quorelnet", {240, 7680, 735, 735}, "btn_web", "官方網站", &MenuScreen::Quorelnet_Click},
-        {"Email", {1200, 7680, 735, 735}, "btn_mail", "回報錯誤", &MenuScreen::Email_Click},
-        {"Pet", {2160, 7680, 735, 735}, "btn_pet", "寵物", &MenuScreen::Pet_Click},
-        {"Newver", {3120, 7680, 735, 735}, "btn_update", "檢查更新", &MenuScreen::Newver_Click},
-        {"ErrComdlg", {11880, 7680, 735, 735}, "btn_error", "有錯誤:找不到 COMDLG32.OCX", &MenuScreen::ErrComdlg_Click},
+        {"Play", {4920, 2520, 4455, 1095}, "btn_play", "開始遊戲按鈕", &MenuScreen::playTapped},
+        {"Setstbtn", {4920, 3960, 4455, 1095}, "btn_settings", "設定", &MenuScreen::settingsTapped},
+        {"Close", {4920, 5400, 4455, 1095}, "btn_exit", "退出遊戲按鈕", &MenuScreen::quitTapped},
+        {"Cmdabout", {120, 120, 855, 855}, "btn_about", "顯示說明與關於", &MenuScreen::aboutTapped},
+        {"Cmdskin", {120, 1080, 855, 855}, "btn_skin", "更換主題(未開發)", &MenuScreen::themesTapped},
+        {"Cmdavda", {120, 2040, 855, 855}, "btn_achievements", "成就系統", &MenuScreen::achievementsTapped},
+        {"Cmdshop", {120, 3000, 855, 855}, "btn_shop", "商城", &MenuScreen::shopTapped},
+        {"fixgame", {1080, 120, 855, 855}, "btn_fix", "修復遊戲", &MenuScreen::repairTapped},
+        {"Quorelnet", {240, 7680, 735, 735}, "btn_web", "官方網站", &MenuScreen::websiteTapped},
+        {"Email", {1200, 7680, 735, 735}, "btn_mail", "回報錯誤", &MenuScreen::reportErrorTapped},
+        {"Pet", {2160, 7680, 735, 735}, "btn_pet", "寵物", &MenuScreen::petTapped},
+        {"Newver", {3120, 7680, 735, 735}, "btn_update", "檢查更新", &MenuScreen::checkForUpdateTapped},
     };
     addButtons(*this, buttons);
-    ui.errComdlg = &control(QStringLiteral("ErrComdlg"));
-    ui.errComdlg->visible = false;
+    // Shown only on a platform without file dialogs; see onLoad.
+    ui.missingDialogsWarning = &addButton(*this, {"ErrComdlg", {11880, 7680, 735, 735}, "btn_error",
+                                                  "有錯誤:找不到 COMDLG32.OCX", &MenuScreen::missingDialogsTapped});
+    ui.missingDialogsWarning->visible = false;
 }
 
 void MenuScreen::onLoad()
@@ -79,52 +82,51 @@ void MenuScreen::onLoad()
         if (toInt16(store.get(key)) == 0)
             store.save(key, 0);
 
-    sv.sound.preload(click);
-    sv.sound.preload(QStringLiteral("VEXO"));
+    sv.sound.preload(clickSound);
+    sv.sound.preload(lionSound);
 
     sv.random.seedFromClock();
-    ui.tlips->caption = tipFor(sv.random.next(), sv.clock.now().date());
+    ui.tipOfTheDay->caption = tipFor(sv.random.next(), sv.clock.now().date());
 
     for (const StoreKey& item : keys::itemKeys)
         store.ensure(item, 0);
 
     if (!sv.web.fileDialogsAvailable())
-        ui.errComdlg->visible = true;
+        ui.missingDialogsWarning->visible = true;
 }
-
 
 void MenuScreen::openScreen(const QString& screen)
 {
-    playSound(click);
+    playSound(clickSound);
     sv.navigator.switchTo(screen, *this);
 }
 
-void MenuScreen::Play_Click() { openScreen(screen::game); }
-void MenuScreen::Setstbtn_Click() { openScreen(screen::settings); }
-void MenuScreen::Pet_Click() { openScreen(screen::pet); }
-void MenuScreen::Cmdshop_Click() { openScreen(screen::shop); }
-void MenuScreen::Cmdavda_Click() { openScreen(screen::achievements); }
-void MenuScreen::Cmdabout_Click() { openScreen(screen::about); }
+void MenuScreen::playTapped() { openScreen(screen::game); }
+void MenuScreen::settingsTapped() { openScreen(screen::settings); }
+void MenuScreen::petTapped() { openScreen(screen::pet); }
+void MenuScreen::shopTapped() { openScreen(screen::shop); }
+void MenuScreen::achievementsTapped() { openScreen(screen::achievements); }
+void MenuScreen::aboutTapped() { openScreen(screen::about); }
 
-void MenuScreen::Cmdskin_Click()
+void MenuScreen::themesTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     sv.dialogs.messageBox(QStringLiteral("主題功能尚未開發，敬請期待"), MsgButtons::Ok, MsgIcon::None, gameTitle);
-    playSound(click);
+    playSound(clickSound);
 }
 
-void MenuScreen::Close_Click()
+void MenuScreen::quitTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     if (sv.dialogs.messageBox(QStringLiteral("是否離開遊戲？"), MsgButtons::OkCancel, MsgIcon::None, gameTitle) != MsgOk)
         return;
-    playSound(click);
+    playSound(clickSound);
     sv.navigator.endAtOnce();
 }
 
-void MenuScreen::Image1_DblClick()
+void MenuScreen::titleDoubleTapped()
 {
-    playSound(QStringLiteral("VEXO"));
+    playSound(lionSound);
     // The menu has just played the lion's sound; the award adds none.
     unlockAchievement(*this, ui.notice, AchievementId::Title, false);
 }
@@ -136,24 +138,24 @@ void MenuScreen::offerInstall(const QString& firstLine)
     sv.dialogs.messageBox(firstLine + QStringLiteral("\r\n是否安裝"), MsgButtons::YesNo, MsgIcon::Question, gameTitle);
 }
 
-void MenuScreen::fixgame_Click() { offerInstall(QStringLiteral("您的錯誤是缺少COMDLG32.OCX嗎?")); }
-void MenuScreen::ErrComdlg_Click() { offerInstall(QStringLiteral("因為您的系統沒有COMDLG32.OCX，")); }
+void MenuScreen::repairTapped() { offerInstall(QStringLiteral("您的錯誤是缺少COMDLG32.OCX嗎?")); }
+void MenuScreen::missingDialogsTapped() { offerInstall(QStringLiteral("因為您的系統沒有COMDLG32.OCX，")); }
 
-void MenuScreen::Quorelnet_Click()
+void MenuScreen::websiteTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     sv.web.openUrl(site_.pageUrl());
 }
 
-void MenuScreen::Email_Click()
+void MenuScreen::reportErrorTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     sv.web.openUrl(site_.errorReportMailto());
 }
 
-void MenuScreen::Newver_Click()
+void MenuScreen::checkForUpdateTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     // A build that kept the placeholder address has no server to ask; the
     // button then does what it does without a network: nothing more.
     if (site_.isPlaceholder() || checkingVersion_)

@@ -16,20 +16,22 @@ public:
 
     void onLoad() override;
 
-    void Play_Click();
-    void Setstbtn_Click();
-    void Close_Click();
-    void Cmdabout_Click();
-    void Cmdskin_Click();
-    void Cmdavda_Click();
-    void Cmdshop_Click();
-    void Pet_Click();
-    void Image1_DblClick();
-    void fixgame_Click();
-    void ErrComdlg_Click();
-    void Quorelnet_Click();
-    void Email_Click();
-    void Newver_Click();
+    void playTapped();
+    void settingsTapped();
+    void quitTapped();
+    void aboutTapped();
+    void themesTapped();
+    void achievementsTapped();
+    void shopTapped();
+    void petTapped();
+    void titleDoubleTapped();
+    // The repair button, and the warning shown when the platform has no file
+    // dialogs: both offer to install what is missing.
+    void repairTapped();
+    void missingDialogsTapped();
+    void websiteTapped();
+    void reportErrorTapped();
+    void checkForUpdateTapped();
 
 protected:
     void design() override;
@@ -40,8 +42,8 @@ private:
     void versionFetched(const QString& text);
 
     struct Ui {
-        Control* tlips = nullptr;
-        Control* errComdlg = nullptr;
+        Control* tipOfTheDay = nullptr;
+        Control* missingDialogsWarning = nullptr;
         AchievementNotice notice;
     };
     Ui ui;
