@@ -41,8 +41,10 @@ QString tipFor(double r, const QDate& today)
         return QStringLiteral("小獅，生日快樂!");
     if (today.month() == authorBirthdayMonth && today.day() == authorBirthdayDay)
         return QStringLiteral("今天是作者伍朵的生日");
-    const qint64 n = std::clamp<qint64>(integerPart(r * 22 + 1), 1, 22);
-    return tipsOfTheDay().at(int(n - 1));
+    const QStringList& tips = tipsOfTheDay();
+    const qint64 count = tips.size();
+    const qint64 n = std::clamp<qint64>(integerPart(r * count + 1), 1, count);
+    return tips.at(int(n - 1));
 }
 
 } // namespace tarovin

@@ -6,7 +6,7 @@
 
 namespace tarovin {
 
-// The 22 tips of the day, numbered 1 to 22 as drawn.
+// The tips of the day, numbered from 1 as drawn.
 const QStringList& tipsOfTheDay();
 
 // The author's birthday, on which the menu greets instead of giving a tip.
