@@ -4,17 +4,28 @@
 #include "screens/ScreenNames.h"
 #include "screens/achievements/Achievements.h"
 #include "toolkit/Navigator.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Services.h"
 #include "services/SoundPlayer.h"
 #include "store/Keys.h"
 #include "store/SettingsStore.h"
+
+#include <QDate>
 
 namespace tarovin {
 
 namespace {
 const QString calmSpeech = QStringLiteral("我的名字叫小獅，英文名叫vexo喔！");
 const QString angrySpeech = QStringLiteral("我要生氣了喔！");
-const QString textColor = QStringLiteral("#4A2C17");
+const QString clickSound = QStringLiteral("BTNSOUND");
+const QString calmSound = QStringLiteral("VEXO");
+const QString angrySound = QStringLiteral("AWWREAL");
+
+// The release day as the about screen writes it, without leading zeros: 2026/5/18.
+QString releaseDay()
+{
+    return QDate::fromString(QStringLiteral(TAROVIN_RELEASE_DATE), Qt::ISODate).toString(QStringLiteral("yyyy/M/d"));
+}
 } // namespace
 
 AboutScreen::AboutScreen(Services& services) : MenuChild(services, screen::about, formSize::standard) {}
@@ -23,76 +34,63 @@ void AboutScreen::design()
 {
     background.name = QStringLiteral("bg_about");
 
-    struct LabelSpec {
-        const char* name;
-        Rect rect;
-        QString caption;
-    };
     const LabelSpec labels[] = {
         {"Label1", {960, 840, 12495, 495}, QStringLiteral("開發者:伍朵(嘴上說討厭獅子，其實最愛小獅了)")},
         {"Label3", {960, 1800, 12495, 495}, QStringLiteral("版本:") + QStringLiteral(TAROVIN_VERSION)},
-        {"Label4", {960, 2280, 12495, 495}, QStringLiteral("版本發布日:2026/5/18")},
+        {"Label4", {960, 2280, 12495, 495}, QStringLiteral("版本發布日:") + releaseDay()},
         {"Label5", {960, 2760, 12495, 495}, QStringLiteral("遊戲介紹:按下獅子即可拿分")},
         {"Label6", {960, 3240, 12735, 855},
          QStringLiteral("玩法:按下沒有炸藥的獅子可以加分，按下炸藥獅子會結束遊戲，可以懸停在道具扭看說明，須注意能量值喔")},
         {"Label7", {960, 4200, 12495, 495},
          QStringLiteral("本次更新:道具補充有效、聲音多播放、BGM(測試版)、成就、寵物、字體全面升級")},
     };
-    for (const LabelSpec& l : labels) {
-        Control& c = addLabel(QString::fromUtf8(l.name), l.rect, l.caption);
-        c.fontSize = 14.25;
-        c.foreColor = textColor;
-    }
+    addLabels(labels, {14.25, palette::captionBrown});
 
     Control& head = addImage(QStringLiteral("Vexohead"), {1200, 6600, 1215, 1215}, QStringLiteral("lion_head"));
     head.tooltip = QStringLiteral("點我");
-    head.onClick = [this] { Vexohead_Click(); };
-    head.onDblClick = [this] { Vexohead_DblClick(); };
+    head.onClick = [this] { lionHeadTapped(); };
+    head.onDblClick = [this] { lionHeadDoubleTapped(); };
 
     Control& mark = addImage(QStringLiteral("angry"), {1920, 6960, 240, 240}, QStringLiteral("anger_mark"));
     mark.visible = false;
-    ui.angry = &mark;
+    ui.angerMark = &mark;
 
-    Control& say = addTextBox(QStringLiteral("Say"), {2760, 6480, 7575, 1335}, calmSpeech);
-    say.fontSize = 15.75;
-    say.foreColor = textColor;
-    ui.say = &say;
+    Control& speech = addTextBox(QStringLiteral("Say"), {2760, 6480, 7575, 1335}, calmSpeech);
+    speech.fontSize = 15.75;
+    speech.foreColor = palette::captionBrown;
+    ui.speech = &speech;
 
-    Control& exit = addButton(QStringLiteral("Aboutexit"), {13080, 240, 735, 735}, QStringLiteral("btn_close"),
-                              QStringLiteral("關閉"));
-    exit.onClick = [this] { Aboutexit_Click(); };
+    addButton(*this, {"Aboutexit", {13080, 240, 735, 735}, "btn_close", "關閉", &AboutScreen::closeTapped});
 
     ui.notice = addAchievementNotice(*this);
 }
 
 void AboutScreen::onLoad()
 {
-    sv.sound.preload(QStringLiteral("BTNSOUND"));
-    sv.sound.preload(QStringLiteral("VEXO"));
-    sv.sound.preload(QStringLiteral("AWWREAL"));
+    for (const QString& sound : {clickSound, calmSound, angrySound})
+        sv.sound.preload(sound);
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
     isAngry = false;
 }
 
-void AboutScreen::Vexohead_Click()
+void AboutScreen::lionHeadTapped()
 {
-    playSound(isAngry ? QStringLiteral("AWWREAL") : QStringLiteral("VEXO"));
+    playSound(isAngry ? angrySound : calmSound);
 }
 
-void AboutScreen::Vexohead_DblClick()
+void AboutScreen::lionHeadDoubleTapped()
 {
-    ui.angry->visible = true;
-    ui.say->caption = angrySpeech;
+    ui.angerMark->visible = true;
+    ui.speech->caption = angrySpeech;
     isAngry = true;
-    playSound(QStringLiteral("AWWREAL"));
+    playSound(angrySound);
     unlockAchievement(*this, ui.notice, AchievementId::Angry);
 }
 
-void AboutScreen::Aboutexit_Click()
+void AboutScreen::closeTapped()
 {
-    playSound(QStringLiteral("BTNSOUND"));
+    playSound(clickSound);
     sv.navigator.switchTo(screen::start, *this);
 }
-
 
 } // namespace tarovin

@@ -13,9 +13,9 @@ public:
 
     void onLoad() override;
 
-    void Vexohead_Click();
-    void Vexohead_DblClick();
-    void Aboutexit_Click();
+    void lionHeadTapped();
+    void lionHeadDoubleTapped();
+    void closeTapped();
 
     bool angryNow() const { return isAngry; }
 
@@ -27,8 +27,8 @@ private:
     bool isAngry = false;
 
     struct Ui {
-        Control* angry = nullptr;
-        Control* say = nullptr;
+        Control* angerMark = nullptr;
+        Control* speech = nullptr;
         AchievementNotice notice;
     };
     Ui ui;
