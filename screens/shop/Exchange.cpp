@@ -6,7 +6,7 @@
 
 namespace tarovin {
 
-qint64 FloorToTen(qint32 value)
+qint64 floorToTen(qint32 value)
 {
     return integerPart(value / 10.0) * 10;
 }

@@ -11,7 +11,7 @@ constexpr int medalsPerDiamond = 10;
 // Ten times the integer part of a tenth of value, towards minus infinity:
 // 57 -> 50, 50 -> 50, 9 -> 0, -5 -> -10. Wide, so that the lowest 32-bit
 // value does not wrap.
-qint64 FloorToTen(qint32 value);
+qint64 floorToTen(qint32 value);
 
 // True when the answer holds anything but the digits 0 to 9: a space, a sign,
 // a decimal point, a letter. The empty answer (also what Cancel gives) holds

@@ -37,18 +37,4 @@ QString ShopItem::priceCaption() const
     return QString::number(price) + u'$';
 }
 
-qint64 unitPriceFromCaption(const QString& caption)
-{
-    qint64 price = 0;
-    for (const QChar c : caption) {
-        if (c < u'0' || c > u'9')
-            break;
-        // A caption is ours and short; stop growing long before 64 bits would.
-        if (price > 100000000000LL)
-            break;
-        price = price * 10 + (c.unicode() - u'0');
-    }
-    return price;
-}
-
 } // namespace tarovin

@@ -13,7 +13,7 @@ namespace tarovin {
 struct ShopItem {
     QString name;         // the text of its list entry
     StoreKey key;         // its count in the ITEMS section
-    int price;            // diamonds each
+    int price;            // diamonds each, shown and charged
     QString holder;       // the hidden picture holder that keeps its picture
     QString picture;
     QString description;
@@ -24,16 +24,11 @@ struct ShopItem {
 };
 
 constexpr int shopItemCount = 7;
-// The totem: owning ten of them earns an achievement, checked also after a
-// refused purchase of it.
+// The totem: owning as many as its achievement asks earns that achievement,
+// checked also after a refused purchase of it.
 constexpr int totemItem = 4;
 
 // The items in the order of the shop's list.
 const std::array<ShopItem, shopItemCount>& shopCatalogue();
-
-// The unit price as a price caption states it: the number its leading digits
-// make ("3$" -> 3). Reading the price from what the player sees keeps the
-// shown price and the charged price one and the same. No leading digit: 0.
-qint64 unitPriceFromCaption(const QString& caption);
 
 } // namespace tarovin

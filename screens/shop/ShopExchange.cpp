@@ -36,7 +36,7 @@ QString ShopScreen::askDiamonds()
     return answer;
 }
 
-void ShopScreen::CoinToCoin_Click()
+void ShopScreen::exchangeTapped()
 {
     // Another screen may have changed the wallet since this one opened.
     readBalances();
@@ -45,7 +45,7 @@ void ShopScreen::CoinToCoin_Click()
 
     // Offer what the medals pay for, but never more than the diamond balance
     // can still take, nor a negative number the answer check would refuse.
-    const qint64 affordable = FloorToTen(ironCount) / medalsPerDiamond;
+    const qint64 affordable = floorToTen(ironCount) / medalsPerDiamond;
     const qint64 room = mostDiamonds - diamondCount;
     exchangeDefault = qint16(std::clamp<qint64>(std::min(affordable, room), 0, mostDiamonds));
 
@@ -72,7 +72,7 @@ void ShopScreen::CoinToCoin_Click()
         ironCount = qint16(ironCount - medals);
         sv.store.saveAll({{keys::diamond, diamondCount}, {keys::iron, ironCount}});
         playSound(QStringLiteral("VEXOOK"));
-        CheckShopAchievements();
+        awardWhatIsOwned();
     }
     showBalances();
 }

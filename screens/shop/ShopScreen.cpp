@@ -4,6 +4,7 @@
 #include "screens/achievements/Achievements.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Navigator.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Services.h"
 #include "services/SoundPlayer.h"
 #include "store/Keys.h"
@@ -14,7 +15,7 @@ namespace tarovin {
 
 namespace {
 
-const QString click = QStringLiteral("BTNSOUND");
+const QString clickSound = QStringLiteral("BTNSOUND");
 const QString soundOk = QStringLiteral("VEXOOK");
 const QString soundNo = QStringLiteral("VEXONO");
 const QString darkGrey = QStringLiteral("#404040");
@@ -35,8 +36,8 @@ void ShopScreen::design()
         holder.visible = false;
         ui.itemHolders[size_t(i)] = &holder;
     }
-    ui.pocimg = &addImage(QStringLiteral("Pocimg"), {9240, 1680, 1815, 1815});
-    ui.pocimg->tooltip = QStringLiteral("商品圖示");
+    ui.itemPicture = &addImage(QStringLiteral("Pocimg"), {9240, 1680, 1815, 1815});
+    ui.itemPicture->tooltip = QStringLiteral("商品圖示");
 
     auto label = [this](const char* name, Rect r, const char* caption, double size) -> Control& {
         Control& c = addLabel(QString::fromUtf8(name), r, QString::fromUtf8(caption));
@@ -45,23 +46,23 @@ void ShopScreen::design()
         return c;
     };
     Control& title = label("Title", {6600, 720, 1215, 735}, "商城", 24);
-    title.foreColor = QStringLiteral("#4A2C17");
-    ui.pocname = &label("Pocname", {8160, 3600, 3855, 735}, "商品名稱", 20.25);
-    ui.pocdes = &label("Pocdes", {7560, 4440, 5535, 975}, "商品敘述:請在左側選擇商品", 12);
-    ui.pocdes->foreColor = darkGrey;
+    title.foreColor = palette::captionBrown;
+    ui.itemName = &label("Pocname", {8160, 3600, 3855, 735}, "商品名稱", 20.25);
+    ui.itemDescription = &label("Pocdes", {7560, 4440, 5535, 975}, "商品敘述:請在左側選擇商品", 12);
+    ui.itemDescription->foreColor = darkGrey;
     Control& price = label("Poccoin", {9240, 5520, 2415, 495}, "0$", 14.25);
     price.foreColor = darkGrey;
     price.backColor = QStringLiteral("#D3EBFC");
-    ui.poccoin = &price;
+    ui.unitPrice = &price;
     Control& quantity = label("Pocpcs", {8880, 6240, 2415, 495}, "1", 14.25);
     quantity.foreColor = QStringLiteral("#FFFFFF");
     quantity.backColor = darkGrey;
-    ui.pocpcs = &quantity;
+    ui.quantity = &quantity;
     // The owned count sits in the cream tag with the little shopping bag at
     // the right end of the bar above the item, clear of the item's picture,
     // in a size that still holds the ten digits of the largest count.
-    ui.pocmepcs = &label("Pocmepcs", {11580, 1530, 1500, 420}, "0", 12);
-    ui.pocmepcs->foreColor = QStringLiteral("#4A2C17");
+    ui.owned = &label("Pocmepcs", {11580, 1530, 1500, 420}, "0", 12);
+    ui.owned->foreColor = palette::captionBrown;
     auto balance = [&](const char* name, Rect r, const char* tooltip) -> Control* {
         Control& c = label(name, r, "0", 18);
         c.foreColor = QStringLiteral("#FFFFFF");
@@ -69,8 +70,8 @@ void ShopScreen::design()
         c.tooltip = QString::fromUtf8(tooltip);
         return &c;
     };
-    ui.dmtxt = balance("dmtxt", {3720, 645, 1695, 615}, "獅頭鑽");
-    ui.irontxt = balance("irontxt", {1440, 640, 1695, 615}, "獅鐵牌");
+    ui.diamondBalance = balance("dmtxt", {3720, 645, 1695, 615}, "獅頭鑽");
+    ui.ironBalance = balance("irontxt", {1440, 640, 1695, 615}, "獅鐵牌");
 
     // The currency icons lie over the left ends of the labels they explain.
     addImage(QStringLiteral("Image2"), {3240, 600, 735, 735}, QStringLiteral("diamond")).tooltip = QStringLiteral("獅頭鑽");
@@ -84,22 +85,22 @@ void ShopScreen::design()
         list.items << item.name;
     list.backColor = QStringLiteral("#D8F8F0");
     list.fontSize = 15.75;
-    list.onClick = [this] { ListPoc_Click(); };
-    ui.listPoc = &list;
+    list.onClick = [this] { itemListTapped(); };
+    ui.itemList = &list;
 
     const ButtonSpec<ShopScreen> buttons[] = {
-        {"Pocadd", {8280, 6240, 495, 495}, "btn_plus", "增加數量", &ShopScreen::Pocadd_Click},
-        {"Pocdel", {11400, 6240, 495, 495}, "btn_minus", "減少數量", &ShopScreen::Pocdel_Click},
-        {"Pocbuy", {9120, 6960, 2055, 975}, "btn_buy", "確認購買(無法退貨)", &ShopScreen::Pocbuy_Click},
-        {"CoinToCoin", {5280, 600, 735, 735}, "btn_exchange", "貨幣兌換", &ShopScreen::CoinToCoin_Click},
-        {"Cmdexit", {13080, 240, 735, 735}, "btn_close", "關閉", &ShopScreen::Cmdexit_Click},
+        {"Pocadd", {8280, 6240, 495, 495}, "btn_plus", "增加數量", &ShopScreen::moreTapped},
+        {"Pocdel", {11400, 6240, 495, 495}, "btn_minus", "減少數量", &ShopScreen::fewerTapped},
+        {"Pocbuy", {9120, 6960, 2055, 975}, "btn_buy", "確認購買(無法退貨)", &ShopScreen::buyTapped},
+        {"CoinToCoin", {5280, 600, 735, 735}, "btn_exchange", "貨幣兌換", &ShopScreen::exchangeTapped},
+        {"Cmdexit", {13080, 240, 735, 735}, "btn_close", "關閉", &ShopScreen::closeTapped},
     };
     addButtons(*this, buttons);
 }
 
 void ShopScreen::onLoad()
 {
-    for (const QString& sound : {click, soundOk, soundNo})
+    for (const QString& sound : {clickSound, soundOk, soundNo})
         sv.sound.preload(sound);
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
     buyCount = 1;
@@ -107,9 +108,8 @@ void ShopScreen::onLoad()
     showBalances();
     for (int i = 0; i < shopItemCount; ++i)
         ownedCount[size_t(i)] = sv.store.get(shopCatalogue()[size_t(i)].key);
-    CheckShopAchievements();
+    awardWhatIsOwned();
 }
-
 
 void ShopScreen::readBalances()
 {
@@ -121,11 +121,11 @@ void ShopScreen::readBalances()
 
 void ShopScreen::showBalances()
 {
-    ui.dmtxt->caption = QString::number(diamondCount);
-    ui.irontxt->caption = QString::number(ironCount);
+    ui.diamondBalance->caption = QString::number(diamondCount);
+    ui.ironBalance->caption = QString::number(ironCount);
 }
 
-void ShopScreen::CheckShopAchievements()
+void ShopScreen::awardWhatIsOwned()
 {
     if (ownedCount[totemItem] >= achievement(AchievementId::TenTm).threshold)
         unlockAchievement(*this, ui.notice, AchievementId::TenTm);
@@ -137,76 +137,80 @@ void ShopScreen::CheckShopAchievements()
 
 int ShopScreen::selectedItem()
 {
-    const int i = ui.listPoc->listIndex;
+    const int i = ui.itemList->listIndex;
     return i >= 0 && i < shopItemCount ? i : -1;
 }
 
 void ShopScreen::showItem(int item)
 {
-    const ShopItem& it = shopCatalogue()[size_t(item)];
-    ui.pocname->caption = ui.listPoc->itemText(item);
-    ui.pocdes->caption = it.description;
-    ui.poccoin->caption = it.priceCaption();
-    ui.pocmepcs->caption = QString::number(ownedCount[size_t(item)]);
-    ui.pocimg->picture = ui.itemHolders[size_t(item)]->picture;
-    if (it.onlyOne) {
+    const ShopItem& shown = shopCatalogue()[size_t(item)];
+    ui.itemName->caption = ui.itemList->itemText(item);
+    ui.itemDescription->caption = shown.description;
+    ui.unitPrice->caption = shown.priceCaption();
+    ui.owned->caption = QString::number(ownedCount[size_t(item)]);
+    ui.itemPicture->picture = ui.itemHolders[size_t(item)]->picture;
+    if (shown.onlyOne) {
         buyCount = 1;
-        ui.pocpcs->caption = QStringLiteral("1");
+        ui.quantity->caption = QStringLiteral("1");
     }
 }
 
-void ShopScreen::ListPoc_Click()
+void ShopScreen::itemListTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     if (const int item = selectedItem(); item >= 0)
         showItem(item);
 }
 
-void ShopScreen::Pocadd_Click()
+void ShopScreen::moreTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     // The quantity stops at the top of its 16-bit range instead of wrapping.
     buyCount = toInt16(qint64(buyCount) + 1);
     const int item = selectedItem();
     if (item >= 0 && shopCatalogue()[size_t(item)].onlyOne)
         buyCount = 1;
-    ui.pocpcs->caption = QString::number(buyCount);
+    ui.quantity->caption = QString::number(buyCount);
 }
 
-void ShopScreen::Pocdel_Click()
+void ShopScreen::fewerTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     buyCount = qint16(buyCount - 1);
     if (buyCount <= 0)
         buyCount = 1;
-    ui.pocpcs->caption = QString::number(buyCount);
+    ui.quantity->caption = QString::number(buyCount);
 }
 
-void ShopScreen::Pocbuy_Click()
+void ShopScreen::buyTapped()
 {
+    // With nothing selected there is nothing to charge for; the counts are
+    // still written back.
     const int item = selectedItem();
     bool bought = false;
     if (item >= 0) {
-        const ShopItem& it = shopCatalogue()[size_t(item)];
-        // Wide: 32767 pieces at any price must not wrap into a small total.
-        const qint64 total = qint64(buyCount) * unitPriceFromCaption(ui.poccoin->caption);
+        const ShopItem& chosen = shopCatalogue()[size_t(item)];
+        // The price shown was made from this same price when the item was
+        // selected. Wide: 32767 pieces at any price must not wrap into a
+        // small total.
+        const qint64 total = qint64(buyCount) * chosen.price;
         qint32& owned = ownedCount[size_t(item)];
         if (total > diamondCount) {
             playSound(soundNo);
             sv.dialogs.messageBox(QStringLiteral("獅頭鑽不足"), MsgButtons::Ok, MsgIcon::None, purchaseTitle);
-        } else if (it.onlyOne && owned != 0) {
+        } else if (chosen.onlyOne && owned != 0) {
             playSound(soundNo);
             sv.dialogs.messageBox(QStringLiteral("此物品只能擁有一個"), MsgButtons::Ok, MsgIcon::None, purchaseTitle);
         } else {
             diamondCount = toInt16(diamondCount - total);
-            ui.dmtxt->caption = QString::number(diamondCount);
+            ui.diamondBalance->caption = QString::number(diamondCount);
             playSound(soundOk);
             owned = toInt32(qint64(owned) + buyCount);
             bought = true;
         }
         // Checked whatever became of the purchase: a refused totem still
         // counts the totems already owned.
-        if (item == totemItem && owned >= 10)
+        if (item == totemItem && owned >= achievement(AchievementId::TenTm).threshold)
             unlockAchievement(*this, ui.notice, AchievementId::TenTm);
     }
     storeItemCounts(bought);
@@ -226,9 +230,9 @@ void ShopScreen::storeItemCounts(bool withDiamonds)
     sv.store.saveAll(entries);
 }
 
-void ShopScreen::Cmdexit_Click()
+void ShopScreen::closeTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     sv.navigator.switchTo(screen::start, *this);
 }
 

@@ -19,15 +19,16 @@ public:
 
     void onLoad() override;
 
-    void ListPoc_Click();
-    void Pocadd_Click();
-    void Pocdel_Click();
-    void Pocbuy_Click();
-    void CoinToCoin_Click();
-    void Cmdexit_Click();
+    void itemListTapped();
+    void moreTapped();
+    void fewerTapped();
+    void buyTapped();
+    void exchangeTapped();
+    void closeTapped();
 
-    // Awards for what the player owns: ten totems, 20 and 50 diamonds.
-    void CheckShopAchievements();
+    // Awards for what the player owns: the totems and the diamonds that the
+    // achievements' catalogue asks for.
+    void awardWhatIsOwned();
 
     // The screen's working values, 16-bit where the wallet is 16-bit.
     qint16 diamondCount = 0;
@@ -53,15 +54,15 @@ private:
     struct Ui {
         // The hidden holders of the item pictures, in catalogue order.
         std::array<Control*, shopItemCount> itemHolders{};
-        Control* pocimg = nullptr;
-        Control* pocname = nullptr;
-        Control* pocdes = nullptr;
-        Control* poccoin = nullptr;
-        Control* pocpcs = nullptr;
-        Control* pocmepcs = nullptr;
-        Control* dmtxt = nullptr;
-        Control* irontxt = nullptr;
-        Control* listPoc = nullptr;
+        Control* itemPicture = nullptr;
+        Control* itemName = nullptr;
+        Control* itemDescription = nullptr;
+        Control* unitPrice = nullptr;
+        Control* quantity = nullptr;
+        Control* owned = nullptr;
+        Control* diamondBalance = nullptr;
+        Control* ironBalance = nullptr;
+        Control* itemList = nullptr;
         AchievementNotice notice;
     };
     Ui ui;

@@ -38,7 +38,7 @@ private slots:
     {
         QFETCH(int, value);
         QFETCH(qint64, floored);
-        QCOMPARE(FloorToTen(value), floored);
+        QCOMPARE(tarovin::floorToTen(value), floored);
     }
 
     void exchange_data()
