@@ -12,7 +12,7 @@ namespace tarovin {
 
 namespace {
 
-const QString click = QStringLiteral("BTNSOUND");
+const QString clickSound = QStringLiteral("BTNSOUND");
 
 // The order in which the keys are armed; a key that exists keeps its value.
 constexpr AchievementId armingOrder[] = {
@@ -33,68 +33,67 @@ void AchievementsScreen::design()
     // The badge for an achieved selection lies over the other one and is
     // hidden to let it show.
     addImage(QStringLiteral("dachen_false"), {10200, 1680, 855, 855}, QStringLiteral("badge_notdone"));
-    ui.dachenTrue = &addImage(QStringLiteral("dachen_true"), {10200, 1680, 855, 855}, QStringLiteral("badge_done"));
+    ui.achievedBadge = &addImage(QStringLiteral("dachen_true"), {10200, 1680, 855, 855}, QStringLiteral("badge_done"));
 
     auto label = [this](const char* name, Rect r, const char* caption, double size) -> Control& {
         Control& c = addLabel(QString::fromUtf8(name), r, QString::fromUtf8(caption));
         c.fontSize = size;
         return c;
     };
-    ui.avname = &label("Avname", {8160, 3840, 5295, 735}, "成就名稱", 20.25);
-    ui.avname->align = Align::Center;
+    ui.name = &label("Avname", {8160, 3840, 5295, 735}, "成就名稱", 20.25);
+    ui.name->align = Align::Center;
     Control& description = label("Avdes", {7920, 4680, 5535, 2055}, "成就敘述:選擇左側的成就", 15.75);
     description.align = Align::Center;
     description.foreColor = QStringLiteral("#404040");
-    ui.avdes = &description;
+    ui.description = &description;
     Control& rarity = label("Avlv", {10200, 840, 1815, 615}, "未知", 18);
     rarity.align = Align::Center;
     rarity.backColor = QStringLiteral("#00FFCC");
-    ui.avlv = &rarity;
-    ui.dachentxt = &label("dachentxt", {11280, 1920, 1815, 615}, "未知", 18);
+    ui.rarity = &rarity;
+    ui.achievedCaption = &label("dachentxt", {11280, 1920, 1815, 615}, "未知", 18);
 
     Control& list = addListBox(QStringLiteral("ListAv"), {960, 840, 6615, 6690}, {});
     for (const Achievement& a : achievementCatalogue())
         list.items << a.name;
     list.backColor = QStringLiteral("#D8F8F0");
     list.fontSize = 15.75;
-    list.onClick = [this] { ListAv_Click(); };
-    ui.listAv = &list;
+    list.onClick = [this] { listTapped(); };
+    ui.list = &list;
 
-    addButton(QStringLiteral("Aboutexit"), {13080, 240, 735, 735}, QStringLiteral("btn_close"), QStringLiteral("關閉"))
-        .onClick = [this] { Aboutexit_Click(); };
+    addButton(*this, {"Aboutexit", {13080, 240, 735, 735}, "btn_close", "關閉", &AchievementsScreen::closeTapped});
 }
 
 void AchievementsScreen::onLoad()
 {
-    sv.sound.preload(click);
+    sv.sound.preload(clickSound);
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
     for (AchievementId id : armingOrder)
         sv.store.ensure(achievement(id).key, achievementArmed);
 }
 
 
-void AchievementsScreen::ListAv_Click()
+void AchievementsScreen::listTapped()
 {
-    playSound(click);
-    const int i = ui.listAv->listIndex;
+    playSound(clickSound);
+    const int i = ui.list->listIndex;
     if (i < 0 || i >= int(achievementCatalogue().size()))
         return;
     const Achievement& a = achievementCatalogue()[size_t(i)];
 
-    ui.avname->caption = ui.listAv->itemText(i);
+    ui.name->caption = ui.list->itemText(i);
     const bool achieved = sv.store.get(a.key) == achievementAchieved;
-    ui.dachenTrue->visible = achieved;
+    ui.achievedBadge->visible = achieved;
     // The hidden achievement tells how to earn it only once it is earned.
     const bool hidden = a.key == achievement(AchievementId::Title).key;
-    ui.avdes->caption = hidden && !achieved ? QStringLiteral("?????") : a.description;
-    ui.avlv->caption = a.rarity;
-    ui.avlv->backColor = a.rarityColor;
-    ui.dachentxt->caption = achieved ? QStringLiteral("已達成") : QStringLiteral("未達成");
+    ui.description->caption = hidden && !achieved ? QStringLiteral("?????") : a.description;
+    ui.rarity->caption = a.rarity;
+    ui.rarity->backColor = a.rarityColor;
+    ui.achievedCaption->caption = achieved ? QStringLiteral("已達成") : QStringLiteral("未達成");
 }
 
-void AchievementsScreen::Aboutexit_Click()
+void AchievementsScreen::closeTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     sv.navigator.switchTo(screen::start, *this);
 }
 

@@ -14,20 +14,20 @@ public:
 
     void onLoad() override;
 
-    void ListAv_Click();
-    void Aboutexit_Click();
+    void listTapped();
+    void closeTapped();
 
 protected:
     void design() override;
 
 private:
     struct Ui {
-        Control* dachenTrue = nullptr;
-        Control* avname = nullptr;
-        Control* avdes = nullptr;
-        Control* avlv = nullptr;
-        Control* dachentxt = nullptr;
-        Control* listAv = nullptr;
+        Control* achievedBadge = nullptr;
+        Control* name = nullptr;
+        Control* description = nullptr;
+        Control* rarity = nullptr;
+        Control* achievedCaption = nullptr;
+        Control* list = nullptr;
     };
     Ui ui;
 };

@@ -34,7 +34,7 @@ void select(Harness& h, int entry)
 } // namespace
 
 // The achievements screen: arming every achievement, and showing each one.
-class TestAvdacts : public QObject {
+class TestAchievementsScreen : public QObject {
     Q_OBJECT
 
 private slots:
@@ -189,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAvdacts)
-#include "test_avdacts.moc"
+QTEST_GUILESS_MAIN(TestAchievementsScreen)
+#include "test_achievements.moc"
