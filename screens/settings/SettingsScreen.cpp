@@ -17,7 +17,7 @@ namespace tarovin {
 
 namespace {
 
-const QString click = QStringLiteral("BTNSOUND");
+const QString clickSound = QStringLiteral("BTNSOUND");
 const QStringList saveFilters = {QStringLiteral("咕果存檔 (*.tvd)"), QStringLiteral("所有檔案 (*.*)")};
 
 constexpr SoundOption soundOn = SoundOption::On;
@@ -43,50 +43,43 @@ void SettingsScreen::design()
 {
     background.name = QStringLiteral("bg_settings");
 
-    struct LabelSpec {
-        const char* name;
-        Rect rect;
-        const char* caption;
-        const char* color;
-    };
+    // Centred captions in a control's usual size; the title is larger, and
+    // the switch's caption stands at its left.
     const LabelSpec labels[] = {
-        {"Title", {6360, 480, 1215, 735}, "設定", "#FFFF80"},
-        {"soundlb", {6480, 1200, 975, 615}, "聲音", "#404040"},
-        {"Soundonftxt", {1440, 1920, 1215, 735}, "音效", "#000000"},
-        {"Label4", {6240, 2760, 1455, 615}, "檔案", "#404040"},
-        {"Label2", {6480, 6720, 975, 615}, "危險", "#C00000"},
+        {"Title", {6360, 480, 1215, 735}, QStringLiteral("設定"), QStringLiteral("#FFFF80")},
+        {"soundlb", {6480, 1200, 975, 615}, QStringLiteral("聲音")},
+        {"Soundonftxt", {1440, 1920, 1215, 735}, QStringLiteral("音效"), QStringLiteral("#000000")},
+        {"Label4", {6240, 2760, 1455, 615}, QStringLiteral("檔案")},
+        {"Label2", {6480, 6720, 975, 615}, QStringLiteral("危險"), QStringLiteral("#C00000")},
     };
-    for (const LabelSpec& l : labels) {
-        Control& c = addLabel(QString::fromUtf8(l.name), l.rect, QString::fromUtf8(l.caption));
-        c.foreColor = QString::fromUtf8(l.color);
-        c.align = Align::Center;
-    }
-    control(QStringLiteral("Title")).fontSize = 24;
-    control(QStringLiteral("Soundonftxt")).align = Align::Left;
+    const auto [title, soundSection, switchCaption, fileSection, dangerSection] =
+        addLabels(labels, {Control().fontSize, QStringLiteral("#404040"), Align::Center});
+    title->fontSize = 24;
+    switchCaption->align = Align::Left;
 
     Control& on = addImage(QStringLiteral("Swich1"), {2400, 1800, 1290, 855}, QStringLiteral("switch_on"));
-    on.onClick = [this] { Swich1_Click(); };
+    on.onClick = [this] { soundOnSwitchTapped(); };
     on.tooltip = QStringLiteral("音效：開");
-    ui.swich1 = &on;
+    ui.soundOnSwitch = &on;
     Control& off = addImage(QStringLiteral("Swich1_2"), {2400, 1800, 1290, 855}, QStringLiteral("switch_off"));
-    off.onClick = [this] { Swich1_2_Click(); };
+    off.onClick = [this] { soundOffSwitchTapped(); };
     off.tooltip = QStringLiteral("音效：關");
     off.visible = false;
-    ui.swich1_2 = &off;
+    ui.soundOffSwitch = &off;
 
     const ButtonSpec<SettingsScreen> buttons[] = {
-        {"download", {6120, 3480, 735, 735}, "btn_export", "下載存檔", &SettingsScreen::download_Click},
-        {"in", {7080, 3480, 735, 735}, "btn_import", "載入存檔", &SettingsScreen::in_Click},
-        {"Delcookie", {5760, 7320, 2415, 855}, "btn_wipe", "清空所有資料", &SettingsScreen::Delcookie_Click},
-        {"Close", {13080, 240, 735, 735}, "btn_close", "關閉", &SettingsScreen::Close_Click},
+        {"download", {6120, 3480, 735, 735}, "btn_export", "下載存檔", &SettingsScreen::exportTapped},
+        {"in", {7080, 3480, 735, 735}, "btn_import", "載入存檔", &SettingsScreen::importTapped},
+        {"Delcookie", {5760, 7320, 2415, 855}, "btn_wipe", "清空所有資料", &SettingsScreen::wipeTapped},
+        {"Close", {13080, 240, 735, 735}, "btn_close", "關閉", &SettingsScreen::closeTapped},
     };
-    addButtons(*this, buttons);
-    control(QStringLiteral("Close")).backColor = QStringLiteral("#FF8080");
+    const auto [exportButton, importButton, wipeButton, closeButton] = addButtons(*this, buttons);
+    closeButton->backColor = QStringLiteral("#FF8080");
 }
 
 void SettingsScreen::onLoad()
 {
-    sv.sound.preload(click);
+    sv.sound.preload(clickSound);
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
     showSwitch();
 }
@@ -95,27 +88,27 @@ void SettingsScreen::onLoad()
 void SettingsScreen::showSwitch()
 {
     const bool on = soundOpt == soundOn;
-    ui.swich1->visible = on;
-    ui.swich1_2->visible = !on;
+    ui.soundOnSwitch->visible = on;
+    ui.soundOffSwitch->visible = !on;
 }
 
 void SettingsScreen::setSoundOption(SoundOption value)
 {
     sv.store.save(keys::soundOpt, qint32(value));
-    ui.swich1->visible = value == soundOn;
-    ui.swich1_2->visible = value != soundOn;
+    ui.soundOnSwitch->visible = value == soundOn;
+    ui.soundOffSwitch->visible = value != soundOn;
     // Read back rather than assumed: the click is heard only when the store
     // really holds "on", so turning sound on confirms itself audibly.
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
-    playSound(click);
+    playSound(clickSound);
 }
 
-void SettingsScreen::Swich1_Click() { setSoundOption(soundOff); }
-void SettingsScreen::Swich1_2_Click() { setSoundOption(soundOn); }
+void SettingsScreen::soundOnSwitchTapped() { setSoundOption(soundOff); }
+void SettingsScreen::soundOffSwitchTapped() { setSoundOption(soundOn); }
 
-void SettingsScreen::Delcookie_Click()
+void SettingsScreen::wipeTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     if (sv.dialogs.messageBox(QStringLiteral("是否清空所有遊玩資訊"), MsgButtons::OkCancel, MsgIcon::Exclamation, gameTitle)
         != MsgOk)
         return;
@@ -129,16 +122,16 @@ void SettingsScreen::Delcookie_Click()
     sv.navigator.endAtOnce();
 }
 
-void SettingsScreen::Close_Click()
+void SettingsScreen::closeTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     sv.navigator.switchTo(screen::start, *this);
 }
 
 
-void SettingsScreen::download_Click()
+void SettingsScreen::exportTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     const QString path = sv.dialogs.saveFileName(gameTitle, saveFilters, QStringLiteral("tvd"));
     if (path.isEmpty())
         return;
@@ -157,13 +150,17 @@ void SettingsScreen::importFailed(const QString& why)
                           MsgButtons::Ok, MsgIcon::Critical, gameTitle);
 }
 
-// An import is all or nothing: the whole file is read and checked first, the
-// boxes come in the order of its lines, and the keys are written in one batch
-// only when nothing failed and the player said Yes. A save half merged into
-// the current progress would mix two games.
-void SettingsScreen::in_Click()
+// The whole file is read first; the boxes then come in the order of its
+// lines. A line whose value is not an integer is skipped with a warning and
+// the others still count. Before the first line with an integer value the
+// player is asked once whether to overwrite; on anything but Yes nothing is
+// written, though the warnings for later lines still come. The lines kept are
+// written in one batch, and not at all when one of them holds a value beyond
+// 32 bits or a name the store refuses: a save half merged into the current
+// progress would mix two games.
+void SettingsScreen::importTapped()
 {
-    playSound(click);
+    playSound(clickSound);
     const QString path = sv.dialogs.openFileName(gameTitle, saveFilters);
     if (path.isEmpty())
         return;

@@ -12,15 +12,15 @@ public:
 
     void onLoad() override;
 
-    // The switch: Swich1 shows sound on, Swich1_2 sound off; a click on the
-    // one shown turns to the other.
-    void Swich1_Click();
-    void Swich1_2_Click();
-    void Delcookie_Click();
-    void Close_Click();
+    // The switch is two pictures in one place, sound on and sound off; a
+    // click on the one shown turns to the other.
+    void soundOnSwitchTapped();
+    void soundOffSwitchTapped();
+    void wipeTapped();
+    void closeTapped();
     // Export and import of a save file.
-    void download_Click();
-    void in_Click();
+    void exportTapped();
+    void importTapped();
 
 protected:
     void design() override;
@@ -31,8 +31,8 @@ private:
     void importFailed(const QString& why);
 
     struct Ui {
-        Control* swich1 = nullptr;
-        Control* swich1_2 = nullptr;
+        Control* soundOnSwitch = nullptr;
+        Control* soundOffSwitch = nullptr;
     };
     Ui ui;
 };
