@@ -2,7 +2,7 @@
 
 #include "Version.h"
 #include "screens/ScreenNames.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Navigator.h"
 #include "toolkit/Services.h"
 #include "services/SoundPlayer.h"
@@ -67,16 +67,16 @@ void AboutScreen::design()
 
 void AboutScreen::onLoad()
 {
-    sv.sound.preload(QStringLiteral("BTNSOUND"));
-    sv.sound.preload(QStringLiteral("VEXO"));
-    sv.sound.preload(QStringLiteral("AWWREAL"));
+    sv.sound.preload(Sound::Click);
+    sv.sound.preload(Sound::Roar);
+    sv.sound.preload(Sound::HurtRoar);
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
     isAngry = false;
 }
 
 void AboutScreen::Vexohead_Click()
 {
-    playSound(isAngry ? QStringLiteral("AWWREAL") : QStringLiteral("VEXO"));
+    playSound(isAngry ? Sound::HurtRoar : Sound::Roar);
 }
 
 void AboutScreen::Vexohead_DblClick()
@@ -84,13 +84,13 @@ void AboutScreen::Vexohead_DblClick()
     ui.angry->visible = true;
     ui.say->caption = angrySpeech;
     isAngry = true;
-    playSound(QStringLiteral("AWWREAL"));
+    playSound(Sound::HurtRoar);
     unlockAchievement(*this, ui.notice, AchievementId::Angry);
 }
 
 void AboutScreen::Aboutexit_Click()
 {
-    playSound(QStringLiteral("BTNSOUND"));
+    playSound(Sound::Click);
     sv.navigator.switchTo(screen::start, *this);
 }
 

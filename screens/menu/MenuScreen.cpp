@@ -3,7 +3,7 @@
 #include "Tips.h"
 #include "Version.h"
 #include "screens/ScreenNames.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Navigator.h"
 #include "toolkit/Platform.h"
@@ -18,7 +18,7 @@
 namespace tarovin {
 
 namespace {
-const QString click = QStringLiteral("BTNSOUND");
+constexpr Sound click = Sound::Click;
 } // namespace
 
 MenuScreen::MenuScreen(Services& services, MakerSite site)
@@ -80,7 +80,7 @@ void MenuScreen::onLoad()
             store.save(key, 0);
 
     sv.sound.preload(click);
-    sv.sound.preload(QStringLiteral("VEXO"));
+    sv.sound.preload(Sound::Roar);
 
     sv.random.seedFromClock();
     ui.tlips->caption = tipFor(sv.random.next(), sv.clock.now().date());
@@ -124,7 +124,7 @@ void MenuScreen::Close_Click()
 
 void MenuScreen::Image1_DblClick()
 {
-    playSound(QStringLiteral("VEXO"));
+    playSound(Sound::Roar);
     // The menu has just played the lion's sound; the award adds none.
     unlockAchievement(*this, ui.notice, AchievementId::Title, false);
 }

@@ -1,7 +1,7 @@
 #include "ShopScreen.h"
 
 #include "screens/ScreenNames.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Navigator.h"
 #include "toolkit/Services.h"
@@ -14,9 +14,9 @@ namespace tarovin {
 
 namespace {
 
-const QString click = QStringLiteral("BTNSOUND");
-const QString soundOk = QStringLiteral("VEXOOK");
-const QString soundNo = QStringLiteral("VEXONO");
+constexpr Sound click = Sound::Click;
+constexpr Sound soundOk = Sound::Yes;
+constexpr Sound soundNo = Sound::No;
 const QString darkGrey = QStringLiteral("#404040");
 const QString purchaseTitle = QStringLiteral("購買物品");
 
@@ -99,7 +99,7 @@ void ShopScreen::design()
 
 void ShopScreen::onLoad()
 {
-    for (const QString& sound : {click, soundOk, soundNo})
+    for (Sound sound : {click, soundOk, soundNo})
         sv.sound.preload(sound);
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
     buyCount = 1;
