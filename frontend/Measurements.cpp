@@ -92,7 +92,7 @@ void Measurements::report()
             line += QStringLiteral(" %1=%2").arg(name).arg(fires - last.value(timer.get(), fires));
             last.insert(timer.get(), fires);
         }
-        if (const Control* fps = form->findControl(QStringLiteral("FpsTxt")))
+        if (const Control* fps = form->frameRateLabel())
             line += QStringLiteral(" label=\"%1\"").arg(fps->caption);
         std::fprintf(stderr, "%s\n", qPrintable(line));
     }

@@ -4,9 +4,10 @@
 
 namespace tarovin {
 
-// Qt's own boxes, dressed in the game's look, modal over the active window;
-// timers keep firing while one is open. afterEvent lets the front end redraw
-// screens that a timer changed.
+// Qt's own boxes, dressed in the game's look, modal over the active window.
+// A box runs an event loop of its own, and the front end's timer goes on in
+// it: the screens' timers keep firing while a box is open, and what they
+// change is drawn as usual.
 class QtDialogs final : public Dialogs {
 public:
     int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;

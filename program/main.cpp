@@ -1,6 +1,6 @@
 #include "frontend/FrontEnd.h"
+#include "frontend/GameApplication.h"
 #include "frontend/Measurements.h"
-#include "frontend/PictureCache.h"
 #include "frontend/QtAudio.h"
 #include "frontend/QtDialogs.h"
 #include "frontend/QtWeb.h"
@@ -9,53 +9,20 @@
 #include "toolkit/Navigator.h"
 #include "toolkit/Scheduler.h"
 #include "toolkit/Services.h"
-#include "toolkit/SystemPlatform.h"
+#include "program/SystemPlatform.h"
 #include "services/FrameCounter.h"
 #include "services/SoundPlayer.h"
 #include "store/SettingsStore.h"
 #include "store/StoreFile.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 using namespace tarovin;
 
-namespace {
-
-// Qt's own words (OK, Cancel, Yes, No, the file dialog) in Traditional Chinese.
-void installChineseTranslations(QApplication& app)
-{
-    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char* name : {"qtbase_zh_TW", "qt_zh_TW"}) {
-        auto* translator = new QTranslator(&app);
-        if (translator->load(QString::fromLatin1(name), dir))
-            QApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
-}
-
-QIcon appIcon(PictureCache& pictures)
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(pictures.pixmap({QStringLiteral("app_icon"), false}, QSize(size, size), 1.0));
-    return icon;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("TAROVIN"));
-    QApplication::setApplicationName(QStringLiteral("TAROVIN"));
-    QApplication::setDesktopFileName(QStringLiteral("tw.wuduo.Tarovin"));
-    installChineseTranslations(app);
+    GameApplication app(argc, argv);
 
     QElapsedTimer monotonic;
     monotonic.start();
@@ -77,8 +44,7 @@ int main(int argc, char** argv)
     Services services{store, sound, dialogs, scheduler, navigator, clock, ticks, random, frames, web};
 
     FrontEnd frontEnd(scheduler, navigator, monotonic);
-    QApplication::setWindowIcon(appIcon(frontEnd.pictures()));
-    QApplication::setFont(frontEnd.gameFont());
+    app.dress(frontEnd);
     Screens screens(services);
     std::unique_ptr<Measurements> measurements;
     if (Measurements::enabled())

@@ -7,14 +7,15 @@
 
 namespace tarovin {
 
-QString SoundPlayer::resourcePath(const QString& name)
+QString SoundPlayer::pathIn(const QString& folder, Sound sound)
 {
-    return QStringLiteral(":/sounds/") + name + QStringLiteral(".wav");
+    return folder + QLatin1Char('/') + QLatin1String(soundName(sound)) + QStringLiteral(".wav");
 }
 
-bool SoundPlayer::play(const QString& name)
+bool SoundPlayer::play(Sound sound)
 {
-    const QString path = resourcePath(name);
+    const QString name = QLatin1String(soundName(sound));
+    const QString path = pathIn(folder_, sound);
     if (!QFile::exists(path)) {
         noteUnknown(name);
         return false;
@@ -23,9 +24,10 @@ bool SoundPlayer::play(const QString& name)
     return true;
 }
 
-void SoundPlayer::preload(const QString& name)
+void SoundPlayer::preload(Sound sound)
 {
-    const QString path = resourcePath(name);
+    const QString name = QLatin1String(soundName(sound));
+    const QString path = pathIn(folder_, sound);
     if (!QFile::exists(path)) {
         noteUnknown(name);
         return;

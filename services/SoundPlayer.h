@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sounds.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,27 +16,32 @@ class SoundPlayer {
 public:
     explicit SoundPlayer(AudioOutput& output) : output_(output) {}
 
-    static QString resourcePath(const QString& name);
+    // The program's own copy of a sound, compiled in as a resource.
+    static QString resourcePath(Sound sound) { return pathIn(resourceFolder, sound); }
+    // Where this player reads the sounds from: the program's resources,
+    // unless a test points it at a folder that lacks them.
+    void setFolder(const QString& folder) { folder_ = folder; }
 
     // Starts the sound and returns at once; several sounds overlap. False,
-    // and nothing played, when the program has no sound of that name.
-    bool play(const QString& name);
+    // and nothing played, when the program was built without its resource.
+    bool play(Sound sound);
     // Reads the sound once so that its first play starts without delay.
-    void preload(const QString& name);
+    void preload(Sound sound);
     // Silences every sound of the program.
     void stopAllSounds();
-    // Every name a play or preload asked for that the program has no sound
-    // of, each once, in order: a fault of the program, logged as an error
-    // and failed on by the tests.
+    // Every sound a play or preload asked for that the program has no
+    // resource of, by name, each once, in order: a fault of the build, logged
+    // as an error and failed on by the tests.
     const QStringList& unknownNames() const { return unknownNames_; }
-    // The menu's clean-up on closing. Sounds are played from the resources,
-    // so there are no temporary files to delete, and sounds still playing go on.
-    void CleanTempSounds() {}
 
 private:
     void noteUnknown(const QString& name);
 
+    static inline const QString resourceFolder = QStringLiteral(":/sounds");
+    static QString pathIn(const QString& folder, Sound sound);
+
     AudioOutput& output_;
+    QString folder_ = resourceFolder;
     QStringList unknownNames_;
 };
 

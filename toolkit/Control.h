@@ -51,8 +51,7 @@ struct Control {
 
     QString caption;     // label caption, text box text
     QString tooltip;
-    Picture picture;     // image and button face
-    bool stretch = true; // images always fill their rectangle; kept for clarity
+    Picture picture;     // image and button face; an image always fills its rectangle
     bool border = false; // a single fixed border around an image
 
     QString foreColor = QStringLiteral("#000000");

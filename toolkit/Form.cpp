@@ -57,7 +57,6 @@ Control* Form::controlAt(int x, int y)
 void Form::buildDesign()
 {
     destroyWindow();
-    ++designGeneration_;
     design();
 }
 
@@ -66,6 +65,7 @@ void Form::destroyWindow()
     timers_.clear();
     byName_.clear();
     controls_.clear();
+    frameRateLabel_ = nullptr;
     background = {};
 }
 
@@ -160,12 +160,13 @@ void Form::stackFrontToBack(const QStringList& names)
         controls_[places[i]] = std::move(ordered[i]);
 }
 
-void Form::playSound(const QString& resource)
+void Form::playSound(Sound sound)
 {
-    if (soundOpt != SoundOption::On || sv.sound.play(resource))
+    if (soundOpt != SoundOption::On || sv.sound.play(sound))
         return;
     // The game goes on without the sound, but the player is told.
-    sv.dialogs.messageBox(QStringLiteral("PlayResSound 發生錯誤: ") + QStringLiteral("找不到聲音資源「%1」").arg(resource),
+    sv.dialogs.messageBox(QStringLiteral("PlayResSound 發生錯誤: ") +
+                              QStringLiteral("找不到聲音資源「%1」").arg(QLatin1String(soundName(sound))),
                           MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("錯誤"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Control.h"
 #include "Scheduler.h"
+#include "services/Sounds.h"
 #include "store/Keys.h"
 
 #include <QHash>
@@ -92,13 +93,13 @@ public:
     bool isLoaded() const { return loaded_; }
     bool isShown() const { return shown_; }
 
+    // The label where the screen shows its frame rate, if it has one: the
+    // speed measurements report what it says.
+    const Control* frameRateLabel() const { return frameRateLabel_; }
+
     virtual void onLoad() {}
     virtual void onCloseRequest() {}
     virtual void onKeyDown(int /*keyCode*/) {}
-
-    // Bumped whenever the controls are rebuilt, so the front end knows its
-    // widgets refer to controls that no longer exist.
-    quint64 designGeneration() const { return designGeneration_; }
 
     Services& services() { return sv; }
 
@@ -149,11 +150,13 @@ public:
 
     // Plays a sound of the game when this screen's sound is on; a sound the
     // program does not have is reported in an error box.
-    void playSound(const QString& resource);
+    void playSound(Sound sound);
 
 protected:
     // Adds the controls and timers in their design state.
     virtual void design() = 0;
+    // Called by a design that shows the frame rate on label.
+    void showFrameRateOn(const Control& label) { frameRateLabel_ = &label; }
 
     Services& sv;
 
@@ -168,7 +171,7 @@ private:
     bool loaded_ = false;
     bool shown_ = false;
     bool unloading_ = false;
-    quint64 designGeneration_ = 0;
+    const Control* frameRateLabel_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     QHash<QString, Control*> byName_;
     std::vector<std::pair<QString, std::unique_ptr<Timer>>> timers_;

@@ -13,12 +13,6 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
-    // Seconds since midnight, with the milliseconds as a fraction.
-    double secondsSinceMidnight() const
-    {
-        const QTime t = now().time();
-        return t.msecsSinceStartOfDay() / 1000.0;
-    }
 };
 
 // A millisecond counter since the system started. It wraps around after about
@@ -34,8 +28,13 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     // The screens take this step before their draws, where the game always
-    // reseeded from the clock; it must never make two draws equal.
-    virtual void seedFromClock() = 0;
+    // reseeded from the clock. It must never make two draws equal, so a
+    // source seeded once from the system's entropy leaves it empty: seeding
+    // again from the clock would give every draw made in the same
+    // millisecond the same number, and timers that fall due together (the
+    // dynamite water and a medal) would land in the same place. A scripted
+    // source in the tests counts the steps.
+    virtual void seedFromClock() {}
     virtual double next() = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "AchievementsScreen.h"
 
-#include "Achievements.h"
+#include "screens/award/Achievements.h"
 #include "screens/ScreenNames.h"
 #include "toolkit/Navigator.h"
 #include "toolkit/Services.h"
@@ -12,7 +12,7 @@ namespace tarovin {
 
 namespace {
 
-const QString clickSound = QStringLiteral("BTNSOUND");
+constexpr Sound clickSound = Sound::Click;
 
 // The order in which the keys are armed; a key that exists keeps its value.
 constexpr AchievementId armingOrder[] = {

@@ -1,7 +1,7 @@
 #include "GameScreen.h"
 
 #include "screens/ScreenNames.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Navigator.h"
 #include "toolkit/Services.h"
 #include "store/Keys.h"
@@ -26,7 +26,7 @@ void GameScreen::GameOver()
             addEnergy(game::totemEnergy);
         ShowEnergy();
         totem.visible = true;
-        playSound(QStringLiteral("TOTEMSOUND"));
+        playSound(Sound::Totem);
         ui.timerTotem->setEnabled(true);
         ui.timerTotem->setInterval(game::ms::totemShow); // a second totem within the showing starts the rise again
         // Stops at the 16-bit floor instead of wrapping round to a full stock.
@@ -37,7 +37,7 @@ void GameScreen::GameOver()
         return;
     }
 
-    playSound(QStringLiteral("GAMEOVER"));
+    playSound(Sound::GameOver);
     ui.overscoreX->caption = QString::number(score);
 
     auto setVisible = [](std::initializer_list<Control*> controls, bool visible) {
@@ -80,7 +80,7 @@ void GameScreen::TimerTotem_Timer()
 
 void GameScreen::Overok_Click()
 {
-    playSound(QStringLiteral("BTNSOUND"));
+    playSound(Sound::Click);
     sv.navigator.switchTo(screen::start, *this);
 }
 

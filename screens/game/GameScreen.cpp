@@ -1,7 +1,7 @@
 #include "GameScreen.h"
 
 #include "screens/ScreenNames.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/KeyCode.h"
 #include "toolkit/Navigator.h"
@@ -16,7 +16,7 @@
 namespace tarovin {
 
 namespace {
-const QString click = QStringLiteral("BTNSOUND");
+constexpr Sound click = Sound::Click;
 } // namespace
 
 GameScreen::GameScreen(Services& services) : MenuChild(services, screen::game, formSize::standard) {}
@@ -204,8 +204,8 @@ void GameScreen::onLoad()
     if (bestScore == 0)
         store.save(keys::maxScore, 0);
 
-    for (const char* sound : {"BTNSOUND", "AWWREAL", "GAMEOVER", "EFFECT", "HAPPY", "TOTEMSOUND"})
-        sv.sound.preload(QString::fromLatin1(sound));
+    for (Sound sound : {Sound::Click, Sound::HurtRoar, Sound::GameOver, Sound::Effect, Sound::Happy, Sound::Totem})
+        sv.sound.preload(sound);
 
     doubleOn = false;
     // A game left during the slow lion must not start the next one slow.

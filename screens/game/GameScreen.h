@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameRules.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "screens/MenuChild.h"
 
 #include <QString>

@@ -32,7 +32,7 @@ void GameScreen::DrainEnergy()
 
 void GameScreen::Bottle_Click()
 {
-    playSound(QStringLiteral("EFFECT"));
+    playSound(Sound::Effect);
     // The next bottle comes a full interval after this one was drunk.
     ui.timerbottle->setInterval(game::ms::bottleEvery);
     ui.bottle->visible = false;

@@ -1,6 +1,6 @@
 #include "GameScreen.h"
 
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Services.h"
 #include "store/Keys.h"
 #include "store/Numbers.h"
@@ -17,7 +17,7 @@ constexpr int useAllScore = 50;
 
 void GameScreen::collectPickUp(Control& pickUp, const QString& text, qint16& count, const StoreKey& key)
 {
-    playSound(QStringLiteral("HAPPY"));
+    playSound(Sound::Happy);
     ui.timerIronDia->setInterval(game::ms::pickUpEvery); // also ends the quicker pace of double coins
     ui.timerIrDm->setEnabled(true);
     ui.timerIrDm->setInterval(game::ms::pickUpText);
@@ -81,7 +81,7 @@ void GameScreen::Twoscore_Click()
 {
     if (isOver)
         return;
-    playSound(QStringLiteral("EFFECT"));
+    playSound(Sound::Effect);
     ui.twoxtimer->setInterval(game::ms::doubleCoins);
     doubleOn = true;
     ui.scoreimg->border = true;
@@ -113,7 +113,7 @@ void GameScreen::Notnt_Click()
 {
     if (isOver)
         return;
-    playSound(QStringLiteral("EFFECT"));
+    playSound(Sound::Effect);
     ui.notnttimer->setInterval(game::ms::noTnt);
     ui.vexotnt->visible = false;
     ui.notnt->visible = false;
@@ -143,7 +143,7 @@ void GameScreen::Divtimes_Click()
 {
     if (isOver)
         return;
-    playSound(QStringLiteral("EFFECT"));
+    playSound(Sound::Effect);
     ui.timer1->setInterval(game::ms::slowLionTick);
     slowOn = true; // shorter steps as well, read by the lion's walk
     ui.divtimer->setInterval(game::ms::slowLion);

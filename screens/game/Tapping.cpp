@@ -1,6 +1,6 @@
 #include "GameScreen.h"
 
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Services.h"
 #include "store/Keys.h"
 #include "store/SettingsStore.h"
@@ -18,7 +18,7 @@ QString comboCaption(int combo)
 
 void GameScreen::Vexo_Click()
 {
-    playSound(QStringLiteral("AWWREAL"));
+    playSound(Sound::HurtRoar);
 
     addEnergy(game::tapEnergy);
     ShowEnergyLevel();

@@ -2,7 +2,7 @@
 
 #include "Version.h"
 #include "screens/ScreenNames.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Navigator.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Services.h"
@@ -17,9 +17,9 @@ namespace tarovin {
 namespace {
 const QString calmSpeech = QStringLiteral("我的名字叫小獅，英文名叫vexo喔！");
 const QString angrySpeech = QStringLiteral("我要生氣了喔！");
-const QString clickSound = QStringLiteral("BTNSOUND");
-const QString calmSound = QStringLiteral("VEXO");
-const QString angrySound = QStringLiteral("AWWREAL");
+constexpr Sound clickSound = Sound::Click;
+constexpr Sound calmSound = Sound::Roar;
+constexpr Sound angrySound = Sound::HurtRoar;
 
 // The release day as the about screen writes it, without leading zeros: 2026/5/18.
 QString releaseDay()
@@ -67,7 +67,7 @@ void AboutScreen::design()
 
 void AboutScreen::onLoad()
 {
-    for (const QString& sound : {clickSound, calmSound, angrySound})
+    for (Sound sound : {clickSound, calmSound, angrySound})
         sv.sound.preload(sound);
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
     isAngry = false;

@@ -3,7 +3,7 @@
 #include "Tips.h"
 #include "Version.h"
 #include "screens/ScreenNames.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Navigator.h"
 #include "toolkit/Palette.h"
@@ -19,8 +19,8 @@
 namespace tarovin {
 
 namespace {
-const QString clickSound = QStringLiteral("BTNSOUND");
-const QString lionSound = QStringLiteral("VEXO");
+constexpr Sound clickSound = Sound::Click;
+constexpr Sound lionSound = Sound::Roar;
 } // namespace
 
 MenuScreen::MenuScreen(Services& services, MakerSite site)

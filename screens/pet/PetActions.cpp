@@ -28,7 +28,7 @@ constexpr int ticksBeforeSleep = 250;
 
 void PetScreen::Food_Click()
 {
-    playSound(QStringLiteral("EAT"));
+    playSound(Sound::Eat);
     food = raisedAtMost100(food, feedStep);
     clean = 1; // eating makes a mess of the mane
     sv.store.saveAll({{keys::food, food}, {keys::clear, clean}});
@@ -37,7 +37,7 @@ void PetScreen::Food_Click()
 
 void PetScreen::Play_Click()
 {
-    playSound(QStringLiteral("HAPPY"));
+    playSound(Sound::Happy);
     mood = raisedAtMost100(mood, playStep);
     sv.store.save(keys::happy, mood);
     ShowPet();
@@ -45,7 +45,7 @@ void PetScreen::Play_Click()
 
 void PetScreen::clear_Click()
 {
-    playSound(QStringLiteral("WATER"));
+    playSound(Sound::Water);
     clean = 2;
     sv.store.save(keys::clear, clean);
     ShowPet();
@@ -53,7 +53,7 @@ void PetScreen::clear_Click()
 
 void PetScreen::use_Click()
 {
-    playSound(QStringLiteral("BTNSOUND"));
+    playSound(Sound::Click);
     if (giftCount >= 1) {
         // One batch: a gift box is never spent without the cub it brings.
         --giftCount;
@@ -86,7 +86,7 @@ void PetScreen::use_Click()
 
 void PetScreen::Close_Click()
 {
-    playSound(QStringLiteral("BTNSOUND"));
+    playSound(Sound::Click);
     sv.navigator.switchTo(screen::start, *this);
 }
 
@@ -99,10 +99,10 @@ void PetScreen::Vexo_MouseDown(MouseButton button, int x, int y)
     }
     // Every press is a touch, also one that starts a drag.
     if (isWell) {
-        playSound(petState == Cub ? QStringLiteral("HAPPY") : QStringLiteral("VEXO"));
+        playSound(petState == Cub ? Sound::Happy : Sound::Roar);
         return;
     }
-    playSound(petState == Cub ? QStringLiteral("AWWKID") : QStringLiteral("AWWREAL"));
+    playSound(petState == Cub ? Sound::CubCry : Sound::HurtRoar);
     mood = lowered(mood, touchCost);
     sv.store.save(keys::happy, mood);
     ShowPet();

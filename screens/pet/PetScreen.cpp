@@ -2,7 +2,7 @@
 
 #include "PetRules.h"
 #include "screens/ScreenNames.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Navigator.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Services.h"
@@ -193,8 +193,8 @@ void PetScreen::onLoad()
     store.ensure(keys::loveer, 10);
     store.ensure(keys::stau, NoLion);
 
-    for (const char* sound : {"BTNSOUND", "VEXO", "AWWREAL", "HAPPY", "AWWKID", "EAT", "WATER"})
-        sv.sound.preload(QString::fromUtf8(sound));
+    for (Sound sound : {Sound::Click, Sound::Roar, Sound::HurtRoar, Sound::Happy, Sound::CubCry, Sound::Eat, Sound::Water})
+        sv.sound.preload(sound);
 
     soundOpt = SoundOption(store.get(keys::soundOpt));
     readPetValues();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "screens/MenuChild.h"
 
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #include "SettingsScreen.h"
 
-#include "SaveFile.h"
+#include "store/SaveFile.h"
 #include "screens/ScreenNames.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Navigator.h"
@@ -17,7 +17,7 @@ namespace tarovin {
 
 namespace {
 
-const QString clickSound = QStringLiteral("BTNSOUND");
+constexpr Sound clickSound = Sound::Click;
 const QStringList saveFilters = {QStringLiteral("咕果存檔 (*.tvd)"), QStringLiteral("所有檔案 (*.*)")};
 
 constexpr SoundOption soundOn = SoundOption::On;

@@ -15,7 +15,7 @@ namespace tarovin {
 namespace {
 
 const QString exchangeTitle = QStringLiteral("兌換貨幣");
-const QString soundNo = QStringLiteral("VEXONO");
+constexpr Sound soundNo = Sound::No;
 constexpr qint64 mostDiamonds = std::numeric_limits<qint16>::max();
 
 } // namespace
@@ -41,7 +41,7 @@ void ShopScreen::exchangeTapped()
     // Another screen may have changed the wallet since this one opened.
     readBalances();
     showBalances();
-    playSound(QStringLiteral("BTNSOUND"));
+    playSound(Sound::Click);
 
     // Offer what the medals pay for, but never more than the diamond balance
     // can still take, nor a negative number the answer check would refuse.
@@ -71,7 +71,7 @@ void ShopScreen::exchangeTapped()
         diamondCount = qint16(diamondCount + n);
         ironCount = qint16(ironCount - medals);
         sv.store.saveAll({{keys::diamond, diamondCount}, {keys::iron, ironCount}});
-        playSound(QStringLiteral("VEXOOK"));
+        playSound(Sound::Yes);
         awardWhatIsOwned();
     }
     showBalances();

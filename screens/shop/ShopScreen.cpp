@@ -1,7 +1,7 @@
 #include "ShopScreen.h"
 
 #include "screens/ScreenNames.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Navigator.h"
 #include "toolkit/Palette.h"
@@ -15,9 +15,9 @@ namespace tarovin {
 
 namespace {
 
-const QString clickSound = QStringLiteral("BTNSOUND");
-const QString soundOk = QStringLiteral("VEXOOK");
-const QString soundNo = QStringLiteral("VEXONO");
+constexpr Sound clickSound = Sound::Click;
+constexpr Sound soundOk = Sound::Yes;
+constexpr Sound soundNo = Sound::No;
 const QString darkGrey = QStringLiteral("#404040");
 const QString purchaseTitle = QStringLiteral("購買物品");
 
@@ -100,7 +100,7 @@ void ShopScreen::design()
 
 void ShopScreen::onLoad()
 {
-    for (const QString& sound : {clickSound, soundOk, soundNo})
+    for (Sound sound : {clickSound, soundOk, soundNo})
         sv.sound.preload(sound);
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
     buyCount = 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ShopCatalogue.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "screens/MenuChild.h"
 
 #include <QtGlobal>

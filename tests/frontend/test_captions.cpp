@@ -2,7 +2,7 @@
 #include "screens/menu/Tips.h"
 #include "frontend/FormWindow.h"
 #include "frontend/FrontEnd.h"
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "store/Keys.h"
 #include "tests/frontend/Windows.h"
 #include "tests/support/Harness.h"

@@ -40,9 +40,17 @@ struct Reference {
     qint64 frames() const { return channels ? qint64(samples.size()) / channels : 0; }
 };
 
+Sound soundNamed(const QString& name)
+{
+    for (const SoundSpec& spec : soundTable)
+        if (name == QLatin1String(spec.name))
+            return spec.sound;
+    qFatal("no sound named %s", qPrintable(name));
+}
+
 Reference readWav(const QString& name)
 {
-    QFile f(SoundPlayer::resourcePath(name));
+    QFile f(SoundPlayer::resourcePath(soundNamed(name)));
     Reference ref;
     if (!f.open(QIODevice::ReadOnly))
         return ref;
@@ -164,8 +172,12 @@ Match bestMatch(const SoundServer& s, qint64 from, qint64 to, const Reference& r
     return best;
 }
 
-const QStringList allSounds{"BTNSOUND", "VEXO", "AWWREAL", "AWWKID", "HAPPY", "EAT", "WATER",
-                            "EFFECT", "GAMEOVER", "TOTEMSOUND", "VEXOOK", "VEXONO", "BGM"};
+const QStringList allSounds = [] {
+    QStringList names;
+    for (const SoundSpec& spec : soundTable)
+        names << QLatin1String(spec.name);
+    return names;
+}();
 
 } // namespace
 
@@ -192,7 +204,7 @@ private:
     qint64 play(const QString& name)
     {
         const qint64 pressed = server->nowNs();
-        player->play(name);
+        player->play(soundNamed(name));
         return pressed;
     }
 

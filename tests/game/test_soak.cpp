@@ -1,4 +1,4 @@
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "screens/game/GameScreen.h"
 #include "store/Keys.h"
 #include "tests/support/Harness.h"

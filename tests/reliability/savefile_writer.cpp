@@ -2,7 +2,7 @@
 // again until it is killed.
 //   savefile_writer PATH   round n sets the forty keys K1..K40 to n in a
 //                          store of its own, then exports it to PATH
-#include "screens/settings/SaveFile.h"
+#include "store/SaveFile.h"
 #include "store/SettingsStore.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "screens/settings/SaveFile.h"
+#include "store/SaveFile.h"
 #include "store/StoreFile.h"
 
 #include <QFile>

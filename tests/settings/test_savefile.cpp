@@ -1,4 +1,4 @@
-#include "screens/settings/SaveFile.h"
+#include "store/SaveFile.h"
 #include "screens/settings/SettingsScreen.h"
 #include "store/Keys.h"
 #include "tests/support/Harness.h"

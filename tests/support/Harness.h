@@ -6,7 +6,7 @@
 #include "toolkit/Platform.h"
 #include "toolkit/Scheduler.h"
 #include "toolkit/Services.h"
-#include "toolkit/SystemPlatform.h"
+#include "program/SystemPlatform.h"
 #include "services/AudioOutput.h"
 #include "services/FrameCounter.h"
 #include "services/SoundPlayer.h"

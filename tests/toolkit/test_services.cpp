@@ -1,4 +1,4 @@
-#include "screens/achievements/Achievements.h"
+#include "screens/award/Achievements.h"
 #include "services/Days.h"
 #include "tests/support/Harness.h"
 
@@ -86,20 +86,19 @@ private slots:
         // player's part is to hand on every play in order, a repeated one
         // too, and never to stop one sound for the next.
         Harness h;
-        h.sound.play("BTNSOUND");
-        h.sound.play("BTNSOUND");
-        h.sound.play("GAMEOVER");
+        h.sound.play(Sound::Click);
+        h.sound.play(Sound::Click);
+        h.sound.play(Sound::GameOver);
         h.sound.stopAllSounds();
-        h.sound.play("VEXO");
+        h.sound.play(Sound::Roar);
         QCOMPARE(h.audio.events, (QStringList{"BTNSOUND", "BTNSOUND", "GAMEOVER", "STOP", "VEXO"}));
         QVERIFY(h.dialogs.shown.empty());
     }
 
     void everySoundOfTheGameIsThere()
     {
-        for (const char* name : {"BTNSOUND", "VEXO", "AWWREAL", "AWWKID", "HAPPY", "EAT", "WATER", "EFFECT",
-                                 "GAMEOVER", "TOTEMSOUND", "VEXOOK", "VEXONO", "BGM"})
-            QVERIFY2(QFile::exists(SoundPlayer::resourcePath(name)), name);
+        for (const SoundSpec& spec : soundTable)
+            QVERIFY2(QFile::exists(SoundPlayer::resourcePath(spec.sound)), spec.name);
     }
 
     void aMissingSoundIsReportedAndTheGameGoesOn()
@@ -109,7 +108,8 @@ private slots:
         h.start("Awarding");
         screen.soundOpt = SoundOption::On;
         h.dialogs.expectMessage(MsgOk);
-        screen.playSound("NOSUCH");
+        h.sound.setFolder(QStringLiteral(":/nosuch"));
+        screen.playSound(Sound::Click);
         QCOMPARE(h.dialogs.shown.size(), size_t(1));
         const auto& box = h.dialogs.shown.front();
         QVERIFY(box.text.startsWith("PlayResSound 發生錯誤: "));

@@ -7,10 +7,13 @@
 //
 // Usage: soundgen OUTPUT_DIRECTORY
 
+#include "services/Sounds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -241,14 +244,14 @@ double semitones(double base, double steps) { return base * std::pow(2.0, steps 
 // Sound buffer and output
 
 struct Sound {
-    std::string name;
+    std::string name; // the file's name, from the game's table of sounds
     int rate;
     int channels;
     std::vector<double> left;
     std::vector<double> right; // empty for mono
 
-    Sound(std::string fileName, int sampleRate, int channelCount, int milliseconds)
-        : name(std::move(fileName)), rate(sampleRate), channels(channelCount)
+    Sound(int sampleRate, int channelCount, int milliseconds)
+        : rate(sampleRate), channels(channelCount)
     {
         // round(rate * seconds), done in integers so 8.45 s at 8 kHz is exactly 67600 frames
         // and a half frame (22050 Hz * 0.95 s) rounds up, never depending on float error.
@@ -626,7 +629,7 @@ void addRandomPing(Sound& s, Rng& rng, double start, const std::vector<double>& 
 // A soft pop for buttons: a short sine that drops in pitch, with a faint tick on top.
 Sound makeButton()
 {
-    Sound s("BTNSOUND.wav", 48000, 2, 80);
+    Sound s(48000, 2, 80);
     Rng rng(101);
     Svf tickFilter;
     Osc pop;
@@ -643,7 +646,7 @@ Sound makeButton()
 // The lion's friendly "rawr": a short rising-then-falling growl moving from "rr" to "aw".
 Sound makeRoar()
 {
-    Sound s("VEXO.wav", 48000, 2, 470);
+    Sound s(48000, 2, 470);
     VoiceShape v{
         .pitch = {{0.0, 150.0}, {0.12, 235.0}, {0.26, 215.0}, {0.47, 140.0}},
         .f1 = {{0.0, 420.0}, {0.09, 480.0}, {0.2, 760.0}, {0.47, 600.0}},
@@ -667,7 +670,7 @@ Sound makeRoar()
 // The pained roar: starts sharp on "a", then sinks low and long into "aww".
 Sound makeHurtRoar()
 {
-    Sound s("AWWREAL.wav", 48000, 2, 1230);
+    Sound s(48000, 2, 1230);
     VoiceShape v{
         .pitch = {{0.0, 185.0}, {0.07, 235.0}, {0.3, 200.0}, {0.8, 130.0}, {1.23, 82.0}},
         .f1 = {{0.0, 820.0}, {0.25, 760.0}, {0.7, 600.0}, {1.23, 460.0}},
@@ -691,7 +694,7 @@ Sound makeHurtRoar()
 // The cub's cry: high, wobbly and whiny, "ee-aww".
 Sound makeCubCry()
 {
-    Sound s("AWWKID.wav", 48000, 1, 980);
+    Sound s(48000, 1, 980);
     VoiceShape v{
         .pitch = {{0.0, 380.0}, {0.15, 520.0}, {0.4, 565.0}, {0.65, 470.0}, {0.98, 330.0}},
         .f1 = {{0.0, 350.0}, {0.15, 600.0}, {0.45, 850.0}, {0.98, 650.0}},
@@ -715,7 +718,7 @@ Sound makeCubCry()
 // A happy chime: three quick rising notes of a major chord.
 Sound makeHappy()
 {
-    Sound s("HAPPY.wav", 48000, 1, 370);
+    Sound s(48000, 1, 370);
     addChimeNote(s, 0.0, semitones(1046.5, 0), 0.8, 0.09, 0.0);
     addChimeNote(s, 0.085, semitones(1046.5, 4), 0.8, 0.09, 0.0);
     addChimeNote(s, 0.17, semitones(1046.5, 7), 1.0, 0.07, 0.0);
@@ -725,7 +728,7 @@ Sound makeHappy()
 // Munching: four crunchy bites, each a dense burst of tiny noise grains over a soft chomp.
 Sound makeEat()
 {
-    Sound s("EAT.wav", 32000, 2, 1440);
+    Sound s(32000, 2, 1440);
     Rng rng(501);
     struct Bite {
         double start;
@@ -781,7 +784,7 @@ Sound makeEat()
 // how a small air bubble in water rings.
 Sound makeWater()
 {
-    Sound s("WATER.wav", 48000, 1, 460);
+    Sound s(48000, 1, 460);
     Rng rng(601);
     Svf splashLow, splashBand;
     const Curve splashCut{{0.0, 6500.0}, {0.12, 1800.0}, {0.3, 900.0}};
@@ -815,7 +818,7 @@ Sound makeWater()
 // grow denser as it climbs and a final burst at the top.
 Sound makeEffect()
 {
-    Sound s("EFFECT.wav", 48000, 2, 2300);
+    Sound s(48000, 2, 2300);
     Rng rng(701);
     const double climb = 1.95;
     Osc sawL1, sawL2, sawR1, sawR2;
@@ -857,7 +860,7 @@ Sound makeEffect()
 // wobbling and sagging.
 Sound makeGameOver()
 {
-    Sound s("GAMEOVER.wav", 48000, 2, 2410);
+    Sound s(48000, 2, 2410);
     struct Note {
         double start;
         double length;
@@ -902,7 +905,7 @@ Sound makeGameOver()
 // closely detuned pairs that beat slowly for a shimmer, and a softer second bell a fifth up.
 Sound makeTotem()
 {
-    Sound s("TOTEMSOUND.wav", 22050, 1, 950);
+    Sound s(22050, 1, 950);
     struct Partial {
         double ratio;
         double offsetHz;
@@ -940,7 +943,7 @@ Sound makeTotem()
 // A cheerful "yes": a quick rising arpeggio landing on a bright held chord with sparkles.
 Sound makeYes()
 {
-    Sound s("VEXOOK.wav", 48000, 2, 1200);
+    Sound s(48000, 2, 1200);
     Rng rng(1101);
     const double root = 1046.5; // C6
     const double arpeggio[] = {-5.0, 0.0, 4.0, 7.0};
@@ -977,7 +980,7 @@ Sound makeYes()
 // closed and opening up like a mouth.
 Sound makeNo()
 {
-    Sound s("VEXONO.wav", 48000, 2, 820);
+    Sound s(48000, 2, 820);
     struct Syllable {
         double start;
         double length;
@@ -1017,7 +1020,7 @@ Sound makeNo()
 // and the last half bar is silent, so the end joins the start without a bump.
 Sound makeMusic()
 {
-    Sound s("BGM.wav", 8000, 2, 8450);
+    Sound s(8000, 2, 8450);
     Rng rng(1301);
     const double beat = static_cast<double>(s.frames()) / 16.0;
     const double eighth = beat / 2.0;
@@ -1088,6 +1091,38 @@ Sound makeMusic()
     return s;
 }
 
+// How each sound of the game's table is made, with its fades in ms and how its
+// level is set. A sound added to the table without a recipe here fails the
+// build (the switch names every enumerator).
+struct Job {
+    Sound (*make)();
+    double fadeInMs;
+    double fadeOutMs;
+    Level level = Level::Matched;
+};
+
+Job jobFor(tarovin::Sound sound)
+{
+    using tarovin::Sound;
+    switch (sound) {
+    case Sound::Click: return {makeButton, 0.5, 8.0};
+    case Sound::Roar: return {makeRoar, 3.0, 20.0};
+    case Sound::HurtRoar: return {makeHurtRoar, 3.0, 30.0};
+    case Sound::CubCry: return {makeCubCry, 3.0, 30.0};
+    case Sound::Happy: return {makeHappy, 0.5, 30.0};
+    case Sound::Eat: return {makeEat, 1.0, 20.0};
+    case Sound::Water: return {makeWater, 1.0, 30.0};
+    case Sound::Effect: return {makeEffect, 3.0, 40.0};
+    case Sound::GameOver: return {makeGameOver, 3.0, 40.0};
+    case Sound::Totem: return {makeTotem, 1.0, 80.0};
+    case Sound::Yes: return {makeYes, 1.0, 60.0};
+    case Sound::No: return {makeNo, 3.0, 20.0};
+    case Sound::Music: return {makeMusic, 3.0, 3.0, Level::Peak};
+    }
+    std::fprintf(stderr, "soundgen: no recipe for sound %d\n", static_cast<int>(sound));
+    std::exit(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1104,20 +1139,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    struct Job {
-        Sound (*make)();
-        double fadeInMs;
-        double fadeOutMs;
-        Level level = Level::Matched;
-    };
-    const Job jobs[] = {
-        {makeButton, 0.5, 8.0},   {makeRoar, 3.0, 20.0},   {makeHurtRoar, 3.0, 30.0}, {makeCubCry, 3.0, 30.0},
-        {makeHappy, 0.5, 30.0},   {makeEat, 1.0, 20.0},    {makeWater, 1.0, 30.0},    {makeEffect, 3.0, 40.0},
-        {makeGameOver, 3.0, 40.0}, {makeTotem, 1.0, 80.0}, {makeYes, 1.0, 60.0},      {makeNo, 3.0, 20.0},
-        {makeMusic, 3.0, 3.0, Level::Peak},
-    };
-    for (const Job& job : jobs) {
+    for (const tarovin::SoundSpec& spec : tarovin::soundTable) {
+        const Job job = jobFor(spec.sound);
         Sound s = job.make();
+        s.name = std::string(spec.name) + ".wav";
         const std::vector<std::int16_t> pcm = finish(s, job.fadeInMs, job.fadeOutMs, job.level);
         if (pcm.empty()) {
             std::fprintf(stderr, "soundgen: %s came out silent or invalid\n", s.name.c_str());

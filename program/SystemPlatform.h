@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "toolkit/Platform.h"
 
 #include <QRandomGenerator>
 
@@ -21,7 +21,6 @@ public:
 // their places but leave the sequence alone.
 class SystemRandom final : public RandomSource {
 public:
-    void seedFromClock() override;
     double next() override { return generator_.generateDouble(); }
 
 private:

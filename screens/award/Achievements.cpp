@@ -102,7 +102,7 @@ void unlockAchievement(Form& screen, const AchievementNotice& notice, Achievemen
         return;
     store.save(a.key, achievementAchieved);
     if (playSound)
-        screen.playSound(QStringLiteral("VEXO"));
+        screen.playSound(Sound::Roar);
     notice.timer->setEnabled(true);
     notice.timer->setInterval(achievementNoticeMs);
     notice.text->visible = true;

@@ -1,0 +1,51 @@
+#include "GameApplication.h"
+
+#include "FrontEnd.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace tarovin {
+
+namespace {
+
+// Qt's own words (OK, Cancel, Yes, No, the file dialog) in Traditional Chinese.
+void installChineseTranslations(QApplication& app)
+{
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* name : {"qtbase_zh_TW", "qt_zh_TW"}) {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(QString::fromLatin1(name), dir))
+            QApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+QIcon appIcon(PictureCache& pictures)
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(pictures.pixmap({QStringLiteral("app_icon"), false}, QSize(size, size), 1.0));
+    return icon;
+}
+
+} // namespace
+
+GameApplication::GameApplication(int& argc, char** argv)
+    : app_(argc, argv)
+{
+    QApplication::setOrganizationName(QStringLiteral("TAROVIN"));
+    QApplication::setApplicationName(QStringLiteral("TAROVIN"));
+    QApplication::setDesktopFileName(QStringLiteral("tw.wuduo.Tarovin"));
+    installChineseTranslations(app_);
+}
+
+void GameApplication::dress(FrontEnd& frontEnd)
+{
+    QApplication::setWindowIcon(appIcon(frontEnd.pictures()));
+    QApplication::setFont(frontEnd.gameFont());
+}
+
+} // namespace tarovin
