@@ -12,8 +12,8 @@ namespace tarovin::game {
 constexpr int minEnergy = 0;
 constexpr int maxEnergy = 100;
 constexpr int startEnergy = 56;
-constexpr int tapEnergy = 2;        // each tap on the lion feeds it
-constexpr int contactCost = 2;      // each meeting with the dynamite lion
+constexpr int tapEnergy = 2;        // the energy each tap on the lion gives
+constexpr int contactCost = 2;      // the energy lost at each touch of the dynamite lion
 constexpr int bottleEnergy = 20;
 constexpr int totemLowEnergy = 15;  // a spent totem tops up energy at or below this
 constexpr int totemEnergy = 8;
@@ -21,19 +21,22 @@ constexpr int totemEnergy = 8;
 // energy + amount, held inside minEnergy..maxEnergy.
 qint16 energyAfter(int energy, int amount);
 
-// The energy bar is 30 twips wide per point.
-constexpr int energyBarWidth(int energy) { return energy * 30; }
+// The energy bar's width in twips per point.
+constexpr int energyBarTwipsPerPoint = 30;
+constexpr int energyBarWidth(int energy) { return energy * energyBarTwipsPerPoint; }
 
 // The bar's colour. Three tests, the last that matches wins, and the middle
 // one takes both its ends: 56..100 green, 26..55 yellow-green, 0..25 orange.
+constexpr int greenEnergyFrom = 55;
+constexpr int orangeEnergyUpTo = 25;
 constexpr QLatin1String energyColour(int energy)
 {
     QLatin1String colour;
-    if (energy >= 55)
+    if (energy >= greenEnergyFrom)
         colour = QLatin1String("#00FFCC");
-    if (energy >= 25 && energy <= 55)
+    if (energy >= orangeEnergyUpTo && energy <= greenEnergyFrom)
         colour = QLatin1String("#B7DA10");
-    if (energy <= 25)
+    if (energy <= orangeEnergyUpTo)
         colour = QLatin1String("#F5B327");
     return colour;
 }
@@ -52,10 +55,12 @@ qint32 scoreAfter(qint32 score, int coins);
 // width, so a pick-up may land partly or wholly beyond the right edge.
 constexpr int randomXSpan = 14310;
 qint16 randomX(double unit);
-// The kind of the next pick-up, 1..10; one kind in ten is a diamond, the rest
-// are iron medals.
+// The kind of the next pick-up, 1..pickUpKinds; one kind of them is a
+// diamond, the rest are iron medals.
+constexpr int pickUpKinds = 10;
+constexpr int diamondKind = 5;
 qint16 pickKind(double unit);
-constexpr bool isDiamond(qint16 kind) { return kind == 5; }
+constexpr bool isDiamond(qint16 kind) { return kind == diamondKind; }
 
 // ---- the lions' walk
 constexpr int lionStep = 200;
