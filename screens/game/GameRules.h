@@ -43,8 +43,10 @@ constexpr QLatin1String energyColour(int energy)
 
 // ---- coins
 // Coins of one tap, and the bonus of the tap that completes a combo of
-// comboLength taps; double coins doubles both.
+// comboLength taps; double coins doubles both. The running count shows from
+// the comboShownFrom'th quick tap on.
 constexpr int comboLength = 5;
+constexpr int comboShownFrom = 2;
 constexpr int tapCoins(bool doubleCoins) { return doubleCoins ? 2 : 1; }
 constexpr int comboBonus(bool doubleCoins) { return doubleCoins ? 20 : 10; }
 // score + coins, stopping at the 32-bit maximum instead of wrapping.
@@ -65,7 +67,7 @@ constexpr bool isDiamond(qint16 kind) { return kind == diamondKind; }
 // ---- the lions' walk
 constexpr int lionStep = 200;
 constexpr int slowLionStep = 150;   // the slow lion takes shorter steps as well as a longer tick
-constexpr int tntStep = 150;
+constexpr int dynamiteLionStep = 150;
 
 struct Walk {
     int left;
@@ -77,28 +79,28 @@ struct Walk {
 Walk walked(int left, int width, int dir, int step, int edge);
 
 // ---- timings in ms, each written once; the screen's design and handlers
-// read them from here.
+// read them from here. Each names the screen's timer that keeps it.
 namespace ms {
-constexpr int lionTick = 12;            // Timer1
-constexpr int slowLionTick = 18;        // Timer1 during the slow lion
-constexpr int tntTick = 25;             // Timer2
-constexpr int tntTickAfterGameOver = 9999; // the dynamite lion ambles on behind the game-over view
-constexpr int contactCheck = 50;        // Timerrt
-constexpr int frameCount = 10;          // Timerfps
-constexpr int bottleEvery = 25000;      // Timerbottle
-constexpr int fakeBottleEvery = 20000;  // Timerfakebott
-constexpr int pickUpEvery = 20000;      // TimerIronDia
-constexpr int pickUpEveryDouble = 5000; // TimerIronDia under double coins
-constexpr int firstPickUpText = 3000;   // TimerIrDm from the load
-constexpr int pickUpText = 1000;        // TimerIrDm after a pick-up
-constexpr int comboEnd = 1500;          // TimerCb: after the last tap
-constexpr int hop = 200;                // Timerfly: after the last tap
-constexpr int totemRise = 100;          // TimerAmin
-constexpr int totemShow = 1000;         // TimerTotem
-constexpr int doubleCoins = 8000;       // Twoxtimer
-constexpr int noTnt = 10000;            // Notnttimer
-constexpr int slowLion = 10000;         // Divtimer
-constexpr int powerUpWait = 10000;      // tmr2x, Timernt, Timerslo
+constexpr int lionTick = 12;            // lionWalk
+constexpr int slowLionTick = 18;        // lionWalk during the slow lion
+constexpr int dynamiteLionTick = 25;    // dynamiteLionWalk
+constexpr int dynamiteLionTickAfterGameOver = 9999; // it ambles on behind the game-over view
+constexpr int contactCheck = 50;        // contactCheck
+constexpr int frameCount = 10;          // frameCount
+constexpr int bottleEvery = 25000;      // nextBottle
+constexpr int dynamiteWaterEvery = 20000; // nextDynamiteWater
+constexpr int pickUpEvery = 20000;      // nextPickUp
+constexpr int pickUpEveryDouble = 5000; // nextPickUp under double coins
+constexpr int firstPickUpText = 3000;   // pickUpCaptionEnd from the load
+constexpr int pickUpText = 1000;        // pickUpCaptionEnd after a pick-up
+constexpr int comboEnd = 1500;          // comboEnd: after the last tap
+constexpr int hop = 200;                // hopEnd: after the last tap
+constexpr int totemRise = 100;          // totemRise
+constexpr int totemShow = 1000;         // totemShow
+constexpr int doubleCoins = 8000;       // doubleCoinsEnd
+constexpr int noDynamite = 10000;       // noDynamiteEnd
+constexpr int slowLion = 10000;         // slowLionEnd
+constexpr int powerUpWait = 10000;      // doubleCoinsWait, noDynamiteWait, slowLionWait
 } // namespace ms
 
 } // namespace tarovin::game
