@@ -1,8 +1,6 @@
 #include "GameScreen.h"
 
-#include "screens/ScreenNames.h"
 #include "screens/achievements/Achievements.h"
-#include "toolkit/Navigator.h"
 #include "toolkit/Services.h"
 #include "store/Keys.h"
 #include "store/Numbers.h"
@@ -82,7 +80,7 @@ void GameScreen::hideTotem()
 void GameScreen::gameOverOkTapped()
 {
     playSound(QStringLiteral("BTNSOUND"));
-    sv.navigator.switchTo(screen::start, *this);
+    leaveToMenu();
 }
 
 } // namespace tarovin
