@@ -1,8 +1,6 @@
 #include "GameScreen.h"
 
-#include "screens/ScreenNames.h"
 #include "screens/award/Achievements.h"
-#include "toolkit/Navigator.h"
 #include "toolkit/Services.h"
 #include "store/Keys.h"
 #include "store/Numbers.h"
@@ -11,24 +9,24 @@
 namespace tarovin {
 
 namespace {
-constexpr int totemRisePerTick = 500; // twips, each tick of TimerAmin
+constexpr int totemRisePerTick = 500; // twips, each tick of the totem's rise
 } // namespace
 
-void GameScreen::GameOver()
+void GameScreen::loseGame()
 {
     // Any count but 0 is a totem, a negative one included: that is how the
     // shop and the store have always treated it.
     if (totemItems != 0) {
-        Control& totem = *ui.imgTotem;
+        Control& totem = *ui.totem;
         totem.top = totemStartTop;
-        ui.timerAmin->setEnabled(true);
+        ui.totemRise->setEnabled(true);
         if (energy <= game::totemLowEnergy)
             addEnergy(game::totemEnergy);
-        ShowEnergy();
+        showEnergy();
         totem.visible = true;
         playSound(Sound::Totem);
-        ui.timerTotem->setEnabled(true);
-        ui.timerTotem->setInterval(game::ms::totemShow); // a second totem within the showing starts the rise again
+        ui.totemShow->setEnabled(true);
+        ui.totemShow->setInterval(game::ms::totemShow); // a second totem within the showing starts the rise again
         // Stops at the 16-bit floor instead of wrapping round to a full stock.
         totemItems = toInt16(qint64(totemItems) - 1);
         sv.store.save(keys::totem, totemItems);
@@ -38,50 +36,51 @@ void GameScreen::GameOver()
     }
 
     playSound(Sound::GameOver);
-    ui.overscoreX->caption = QString::number(score);
+    ui.finalScoreCaption->caption = QString::number(score);
 
     auto setVisible = [](std::initializer_list<Control*> controls, bool visible) {
         for (Control* c : controls)
             c->visible = visible;
     };
-    setVisible({ui.scoreimg, ui.score, ui.vexo, ui.vexotnt}, false);
-    setVisible({ui.overimg, ui.overtxt, ui.overok}, true);
-    setVisible({ui.twoscore, ui.notnt, ui.divtimes}, false);
+    setVisible({ui.scoreCoin, ui.scoreCaption, ui.lion, ui.dynamiteLion}, false);
+    setVisible({ui.gameOverPicture, ui.gameOverReason, ui.gameOverOk}, true);
+    setVisible({ui.doubleCoinsButton, ui.noDynamiteButton, ui.slowLionButton}, false);
     // The dynamite lion ambles on behind the view, barely.
-    ui.timer2->setInterval(game::ms::tntTickAfterGameOver);
-    setVisible({ui.image1, ui.engnytxt, ui.ly0, ui.ly1, ui.bottle, ui.fakebottle}, false);
+    ui.dynamiteLionWalk->setInterval(game::ms::dynamiteLionTickAfterGameOver);
+    setVisible({ui.energyIcon, ui.energyCaption, ui.energyBarBack, ui.energyBar, ui.bottle, ui.dynamiteWater}, false);
     isOver = true;
-    background = ui.image2->picture;
+    background = ui.gameOverBackground->picture;
 
-    setVisible({ui.maxscore, ui.maxcoinimg}, false);
-    setVisible({ui.label1, ui.overscoreX}, true);
-    ui.iron->visible = false;
-    ui.timerIronDia->setEnabled(false);
-    ui.cambo->visible = false;
-    ui.timerCb->setEnabled(false);
-    ui.imgTotem->visible = false;
-    setVisible({ui.x2wait, ui.notntwait, ui.slowwait, ui.fpsTxt}, false);
-    ui.timerfps->setEnabled(false);
+    setVisible({ui.bestScoreCaption, ui.bestScoreCoin}, false);
+    setVisible({ui.finalScoreTitle, ui.finalScoreCaption}, true);
+    ui.ironMedal->visible = false;
+    ui.nextPickUp->setEnabled(false);
+    ui.comboCaption->visible = false;
+    ui.comboEnd->setEnabled(false);
+    ui.totem->visible = false;
+    setVisible({ui.doubleCoinsWaitPicture, ui.noDynamiteWaitPicture, ui.slowLionWaitPicture, ui.frameRateCaption},
+               false);
+    ui.frameCount->setEnabled(false);
     // A diamond on show stays and can still be collected; the power-up timers
     // run on and may bring their buttons back over this view.
 }
 
-void GameScreen::TimerAmin_Timer()
+void GameScreen::raiseTotem()
 {
-    ui.imgTotem->top -= totemRisePerTick;
+    ui.totem->top -= totemRisePerTick;
 }
 
-void GameScreen::TimerTotem_Timer()
+void GameScreen::hideTotem()
 {
-    ui.imgTotem->visible = false;
-    ui.timerTotem->setEnabled(false);
-    ui.timerAmin->setEnabled(false);
+    ui.totem->visible = false;
+    ui.totemShow->setEnabled(false);
+    ui.totemRise->setEnabled(false);
 }
 
-void GameScreen::Overok_Click()
+void GameScreen::gameOverOkTapped()
 {
     playSound(Sound::Click);
-    sv.navigator.switchTo(screen::start, *this);
+    leaveToMenu();
 }
 
 } // namespace tarovin

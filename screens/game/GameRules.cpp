@@ -21,7 +21,7 @@ qint16 randomX(double unit)
 
 qint16 pickKind(double unit)
 {
-    return qint16(integerPart(unit * 10 + 1));
+    return qint16(integerPart(unit * pickUpKinds + 1));
 }
 
 Walk walked(int left, int width, int dir, int step, int edge)

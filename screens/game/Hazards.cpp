@@ -2,56 +2,56 @@
 
 namespace tarovin {
 
-void GameScreen::Timerrt_Timer()
+void GameScreen::checkContact()
 {
     // A meeting costs energy once, however many checks the overlap lasts.
-    const bool touching = IsCollide(*ui.vexo, *ui.vexotnt);
+    const bool touching = rectanglesMeet(*ui.lion, *ui.dynamiteLion);
     if (!touching) {
         inContact = false;
     } else if (!inContact) {
         inContact = true;
-        DrainEnergy();
+        payContactCost();
     }
 }
 
-void GameScreen::DrainEnergy()
+void GameScreen::payContactCost()
 {
     if (isOver)
         return;
     addEnergy(-game::contactCost);
-    ShowEnergyLevel();
+    showEnergyLevel();
     if (energy == game::minEnergy) {
         // The reason goes first: a spent totem keeps the game going and the
         // text waits hidden.
-        ui.overtxt->caption = QStringLiteral("你在獅群中餓壞了！");
-        GameOver();
+        ui.gameOverReason->caption = QStringLiteral("你在獅群中餓壞了！");
+        loseGame();
     }
     // After a spent totem this is the topped-up energy.
-    ShowEnergyColour();
+    showEnergyColour();
 }
 
-void GameScreen::Bottle_Click()
+void GameScreen::bottleTapped()
 {
     playSound(Sound::Effect);
     // The next bottle comes a full interval after this one was drunk.
-    ui.timerbottle->setInterval(game::ms::bottleEvery);
+    ui.nextBottle->setInterval(game::ms::bottleEvery);
     ui.bottle->visible = false;
     addEnergy(game::bottleEnergy);
-    ShowEnergy();
+    showEnergy();
 }
 
-void GameScreen::Fakebottle_Click()
+void GameScreen::dynamiteWaterTapped()
 {
-    GameOver();
-    ui.overtxt->caption = QStringLiteral("你喝到炸藥水了！");
-    ui.fakebottle->visible = false;
+    loseGame();
+    ui.gameOverReason->caption = QStringLiteral("你喝到炸藥水了！");
+    ui.dynamiteWater->visible = false;
 }
 
-void GameScreen::Vexotnt_Click()
+void GameScreen::dynamiteLionTapped()
 {
     // With a totem spent the dynamite lion stays and walks on.
-    GameOver();
-    ui.overtxt->caption = QStringLiteral("你被炸藥獅炸掉腦袋了！");
+    loseGame();
+    ui.gameOverReason->caption = QStringLiteral("你被炸藥獅炸掉腦袋了！");
 }
 
 } // namespace tarovin

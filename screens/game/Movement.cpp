@@ -20,40 +20,40 @@ void walk(Control& lion, int& dir, int step, const GameScreen::Facing& facing)
 
 } // namespace
 
-void GameScreen::Timer1_Timer()
+void GameScreen::walkLion()
 {
-    walk(*ui.vexo, vexoDir, slowOn ? game::slowLionStep : game::lionStep, lionFacing);
+    walk(*ui.lion, lionDirection, slowLionOn ? game::slowLionStep : game::lionStep, lionFacing);
 }
 
-void GameScreen::Timer2_Timer()
+void GameScreen::walkDynamiteLion()
 {
-    walk(*ui.vexotnt, tntDir, game::tntStep, tntFacing);
+    walk(*ui.dynamiteLion, dynamiteLionDirection, game::dynamiteLionStep, dynamiteLionFacing);
 }
 
-bool GameScreen::IsCollide(const Control& a, const Control& b)
+bool GameScreen::rectanglesMeet(const Control& a, const Control& b)
 {
     // Rectangles that only touch count as meeting.
     return !(a.left + a.width < b.left || a.left > b.left + b.width || a.top + a.height < b.top
              || a.top > b.top + b.height);
 }
 
-void GameScreen::Timerbottle_Timer()
+void GameScreen::placeBottle()
 {
     if (isOver)
         return;
-    ui.bottle->left = RandomX();
+    ui.bottle->left = drawLeft();
     ui.bottle->visible = true;
 }
 
-void GameScreen::Timerfakebott_Timer()
+void GameScreen::placeDynamiteWater()
 {
     if (isOver)
         return;
-    ui.fakebottle->left = RandomX();
-    ui.fakebottle->visible = true;
+    ui.dynamiteWater->left = drawLeft();
+    ui.dynamiteWater->visible = true;
 }
 
-void GameScreen::TimerIronDia_Timer()
+void GameScreen::placePickUp()
 {
     // The game over stops this timer, but a double-coins button that comes
     // back over the game-over view could start it again: nothing new is
@@ -61,10 +61,10 @@ void GameScreen::TimerIronDia_Timer()
     if (isOver)
         return;
     sv.random.seedFromClock();
-    pickKind = game::pickKind(sv.random.next());
-    pickX = RandomX();
-    Control& pickUp = game::isDiamond(pickKind) ? *ui.diamond : *ui.iron;
-    pickUp.left = pickX;
+    pickUpKind = game::pickKind(sv.random.next());
+    lastDrawnLeft = drawLeft();
+    Control& pickUp = game::isDiamond(pickUpKind) ? *ui.diamond : *ui.ironMedal;
+    pickUp.left = lastDrawnLeft;
     pickUp.visible = true;
 }
 

@@ -9,8 +9,8 @@
 namespace tarovin {
 
 namespace {
-constexpr int noTntTop = 2000; // wholly above the lane, so the lions cannot meet
-constexpr int useAllScore = 50;
+constexpr int noDynamiteTop = 2000; // wholly above the lane, so the lions cannot meet
+constexpr int useAllScore = 50; // the score 背水一戰 takes
 } // namespace
 
 // ---- pick-ups
@@ -18,17 +18,17 @@ constexpr int useAllScore = 50;
 void GameScreen::collectPickUp(Control& pickUp, const QString& text, qint16& count, const StoreKey& key)
 {
     playSound(Sound::Happy);
-    ui.timerIronDia->setInterval(game::ms::pickUpEvery); // also ends the quicker pace of double coins
-    ui.timerIrDm->setEnabled(true);
-    ui.timerIrDm->setInterval(game::ms::pickUpText);
-    ui.irDm->caption = text;
+    ui.nextPickUp->setInterval(game::ms::pickUpEvery); // also ends the quicker pace of double coins
+    ui.pickUpCaptionEnd->setEnabled(true);
+    ui.pickUpCaptionEnd->setInterval(game::ms::pickUpText);
+    ui.pickUpCaption->caption = text;
     pickUp.visible = false;
     // The wallet is 16-bit: a full one stays full.
     count = toInt16(qint64(count) + 1);
     sv.store.save(key, count);
 }
 
-void GameScreen::Diamond_Click()
+void GameScreen::diamondTapped()
 {
     collectPickUp(*ui.diamond, QStringLiteral("獅頭鑽+1"), diamondCount, keys::diamond);
     if (diamondCount >= achievement(AchievementId::Twenty).threshold)
@@ -37,15 +37,15 @@ void GameScreen::Diamond_Click()
         unlockAchievement(*this, ui.notice, AchievementId::Fifty);
 }
 
-void GameScreen::Iron_Click()
+void GameScreen::ironMedalTapped()
 {
-    collectPickUp(*ui.iron, QStringLiteral("獅鐵牌+1"), ironCount, keys::iron);
+    collectPickUp(*ui.ironMedal, QStringLiteral("獅鐵牌+1"), ironMedalCount, keys::iron);
 }
 
-void GameScreen::TimerIrDm_Timer()
+void GameScreen::clearPickUpCaption()
 {
-    ui.irDm->caption.clear();
-    ui.timerIrDm->setEnabled(false);
+    ui.pickUpCaption->caption.clear();
+    ui.pickUpCaptionEnd->setEnabled(false);
 }
 
 // ---- power-ups
@@ -54,8 +54,8 @@ void GameScreen::TimerIrDm_Timer()
 // game-over view; a press there does nothing, so no item is spent on a game
 // that is already lost.
 
-void GameScreen::consumePowerUp(qint16& count, int& used, Timer& wait, Control& waitButton, const StoreKey& key,
-                              bool storeEmpty)
+void GameScreen::consumePowerUp(qint16& count, int& used, Timer& wait, Control& waitPicture, const StoreKey& key,
+                                bool storeEmpty)
 {
     if (count > 0) {
         wait.setEnabled(true);
@@ -70,98 +70,99 @@ void GameScreen::consumePowerUp(qint16& count, int& used, Timer& wait, Control& 
         // Used up: the place stays empty for the rest of the game.
         count = 0;
         wait.setEnabled(false);
-        waitButton.visible = false;
+        waitPicture.visible = false;
         if (storeEmpty)
             sv.store.save(key, 0);
     }
     used = 1;
 }
 
-void GameScreen::Twoscore_Click()
+void GameScreen::doubleCoinsTapped()
 {
     if (isOver)
         return;
     playSound(Sound::Effect);
-    ui.twoxtimer->setInterval(game::ms::doubleCoins);
-    doubleOn = true;
-    ui.scoreimg->border = true;
-    ui.timerIronDia->setInterval(game::ms::pickUpEveryDouble);
-    ui.timerIronDia->setEnabled(true);
-    ui.twoscore->visible = false;
-    consumePowerUp(doubleItems, usedDouble, *ui.tmr2x, *ui.x2wait, keys::scoreX, true);
+    ui.doubleCoinsEnd->setInterval(game::ms::doubleCoins);
+    doubleCoinsOn = true;
+    ui.scoreCoin->border = true;
+    ui.nextPickUp->setInterval(game::ms::pickUpEveryDouble);
+    ui.nextPickUp->setEnabled(true);
+    ui.doubleCoinsButton->visible = false;
+    consumePowerUp(doubleCoinsItems, doubleCoinsUsed, *ui.doubleCoinsWait, *ui.doubleCoinsWaitPicture, keys::scoreX,
+                   true);
 }
 
-void GameScreen::Twoxtimer_Timer()
+void GameScreen::endDoubleCoins()
 {
     // Runs from the load on, so it also fires when no double coins are on.
-    doubleOn = false;
-    ui.scoreimg->border = false;
+    doubleCoinsOn = false;
+    ui.scoreCoin->border = false;
 }
 
-void GameScreen::tmr2x_Timer()
+void GameScreen::endDoubleCoinsWait()
 {
-    ui.twoscore->visible = true;
-    ui.tmr2x->setEnabled(false);
+    ui.doubleCoinsButton->visible = true;
+    ui.doubleCoinsWait->setEnabled(false);
     // 背水一戰: the double-coins wait ends while the other two waits still
     // run. A wait timer that was never started is enabled with no interval
     // and does not count as running.
-    if (score >= useAllScore && ui.timernt->running() && ui.timerslo->running())
+    if (score >= useAllScore && ui.noDynamiteWait->running() && ui.slowLionWait->running())
         unlockAchievement(*this, ui.notice, AchievementId::UseAll);
 }
 
-void GameScreen::Notnt_Click()
+void GameScreen::noDynamiteTapped()
 {
     if (isOver)
         return;
     playSound(Sound::Effect);
-    ui.notnttimer->setInterval(game::ms::noTnt);
-    ui.vexotnt->visible = false;
-    ui.notnt->visible = false;
-    noTntOn = true;
-    ui.vexotnt->top = noTntTop;
-    consumePowerUp(noTntItems, usedNoTnt, *ui.timernt, *ui.notntwait, keys::noTnt, true);
+    ui.noDynamiteEnd->setInterval(game::ms::noDynamite);
+    ui.dynamiteLion->visible = false;
+    ui.noDynamiteButton->visible = false;
+    noDynamiteOn = true;
+    ui.dynamiteLion->top = noDynamiteTop;
+    consumePowerUp(noDynamiteItems, noDynamiteUsed, *ui.noDynamiteWait, *ui.noDynamiteWaitPicture, keys::noTnt, true);
 }
 
-void GameScreen::Notnttimer_Timer()
+void GameScreen::endNoDynamite()
 {
     // Keeps firing every ten seconds; only the first tick after a use acts.
     // The dynamite lion comes back wherever its hidden walk has taken it.
-    if (!noTntOn)
+    if (!noDynamiteOn)
         return;
-    ui.vexotnt->visible = true;
-    noTntOn = false;
-    ui.vexotnt->top = laneTop;
+    ui.dynamiteLion->visible = true;
+    noDynamiteOn = false;
+    ui.dynamiteLion->top = laneTop;
 }
 
-void GameScreen::Timernt_Timer()
+void GameScreen::endNoDynamiteWait()
 {
-    ui.notnt->visible = true;
-    ui.timernt->setEnabled(false);
+    ui.noDynamiteButton->visible = true;
+    ui.noDynamiteWait->setEnabled(false);
 }
 
-void GameScreen::Divtimes_Click()
+void GameScreen::slowLionTapped()
 {
     if (isOver)
         return;
     playSound(Sound::Effect);
-    ui.timer1->setInterval(game::ms::slowLionTick);
-    slowOn = true; // shorter steps as well, read by the lion's walk
-    ui.divtimer->setInterval(game::ms::slowLion);
-    ui.divtimes->visible = false;
+    ui.lionWalk->setInterval(game::ms::slowLionTick);
+    slowLionOn = true; // shorter steps as well, read by the lion's walk
+    ui.slowLionEnd->setInterval(game::ms::slowLion);
+    ui.slowLionButton->visible = false;
     // SLOWLION is written only when an item is paid, never as 0 when used up.
-    consumePowerUp(slowItems, usedSlow, *ui.timerslo, *ui.slowwait, keys::slowLion, false);
+    consumePowerUp(slowLionItems, slowLionUsed, *ui.slowLionWait, *ui.slowLionWaitPicture, keys::slowLion, false);
 }
 
-void GameScreen::Divtimer_Timer()
+void GameScreen::endSlowLion()
 {
-    ui.timer1->setInterval(game::ms::lionTick);
-    slowOn = false;
+    ui.lionWalk->setInterval(game::ms::lionTick);
+    slowLionOn = false;
 }
 
-void GameScreen::Timerslo_Timer()
+void GameScreen::endSlowLionWait()
 {
-    ui.divtimes->visible = true;
-    ui.timerslo->setEnabled(false);
+    ui.slowLionButton->visible = true;
+    ui.slowLionWait->setEnabled(false);
 }
 
 } // namespace tarovin

@@ -8,47 +8,47 @@
 namespace tarovin {
 
 namespace {
-constexpr int hop = 500;
+constexpr int hopHeight = 500; // twips above the lane
 
-QString comboCaption(int combo)
+QString comboText(int combo)
 {
     return QStringLiteral("Combo ×") + QString::number(combo) + QLatin1Char('!');
 }
 } // namespace
 
-void GameScreen::Vexo_Click()
+void GameScreen::lionTapped()
 {
     playSound(Sound::HurtRoar);
 
     addEnergy(game::tapEnergy);
-    ShowEnergyLevel();
+    showEnergyLevel();
 
-    score = game::scoreAfter(score, game::tapCoins(doubleOn));
+    score = game::scoreAfter(score, game::tapCoins(doubleCoinsOn));
     keepBestScore();
     showScore();
 
     // One hop above the lane however quickly the taps come: a lion lifted
     // further would reach the band of the lifted dynamite lion.
-    ui.vexo->top = laneTop - hop;
-    ui.timerfly->setEnabled(true);
-    ui.timerfly->setInterval(game::ms::hop); // a second quick tap restarts the count: down after the last tap
+    ui.lion->top = laneTop - hopHeight;
+    ui.hopEnd->setEnabled(true);
+    ui.hopEnd->setInterval(game::ms::hop); // a second quick tap restarts the count: down after the last tap
 
-    ShowEnergyColour();
+    showEnergyColour();
 
     ++combo;
-    ui.timerCb->setEnabled(true);
-    ui.timerCb->setInterval(game::ms::comboEnd);
+    ui.comboEnd->setEnabled(true);
+    ui.comboEnd->setInterval(game::ms::comboEnd);
 
-    if (combo >= 2) {
-        Control& label = *ui.cambo;
+    if (combo >= game::comboShownFrom) {
+        Control& label = *ui.comboCaption;
         label.visible = true;
-        label.left = ui.vexo->left;
-        label.caption = comboCaption(combo);
+        label.left = ui.lion->left;
+        label.caption = comboText(combo);
         if (combo == game::comboLength) {
             combo = 0;
-            label.caption = comboCaption(combo);
+            label.caption = comboText(combo);
             unlockAchievement(*this, ui.notice, AchievementId::CbStart);
-            score = game::scoreAfter(score, game::comboBonus(doubleOn));
+            score = game::scoreAfter(score, game::comboBonus(doubleCoinsOn));
             showScore();
             // The bonus can lift the score past the best; a game ending now
             // must not leave a best below a score the player reached.
@@ -67,17 +67,17 @@ void GameScreen::keepBestScore()
     sv.store.save(keys::maxScore, bestScore);
 }
 
-void GameScreen::Timerfly_Timer()
+void GameScreen::endHop()
 {
-    ui.vexo->top = laneTop;
-    ui.timerfly->setEnabled(false);
+    ui.lion->top = laneTop;
+    ui.hopEnd->setEnabled(false);
 }
 
-void GameScreen::TimerCb_Timer()
+void GameScreen::endCombo()
 {
     // Stays enabled: every tap restarts its count, so it fires a combo's gap
     // after the last one.
-    ui.cambo->visible = false;
+    ui.comboCaption->visible = false;
     combo = 0;
 }
 

@@ -47,9 +47,9 @@ struct Game {
             QVERIFY(QTest::qWaitForWindowExposed(window));
         // The dynamite lion is kept off the lane, as the power-up that takes
         // it away does, so no press can land on it.
-        Control& tnt = game.control(QStringLiteral("Vexotnt"));
-        tnt.visible = false;
-        tnt.top = 2000;
+        Control& dynamiteLion = game.control(QStringLiteral("Vexotnt"));
+        dynamiteLion.visible = false;
+        dynamiteLion.top = 2000;
         game.timer(QStringLiteral("Timer2")).setEnabled(false);
     }
 
@@ -61,8 +61,9 @@ struct Game {
     void waitForOpenLane(int ms)
     {
         const int reach = (ms + 60) * 200 / 12;
-        QTRY_VERIFY_WITH_TIMEOUT(game.vexoDir == 1 ? lion().left + lion().width + reach < GameScreen::scaleWidth
-                                                   : lion().left - reach > 0,
+        QTRY_VERIFY_WITH_TIMEOUT(game.lionDirection == 1
+                                     ? lion().left + lion().width + reach < GameScreen::scaleWidth
+                                     : lion().left - reach > 0,
                                  3000);
     }
 
@@ -71,7 +72,7 @@ struct Game {
     QPoint onLion(double along)
     {
         const Control& l = lion();
-        const double fromLeft = game.vexoDir == 1 ? along : 1 - along;
+        const double fromLeft = game.lionDirection == 1 ? along : 1 - along;
         return toWindow(window, game, l.left + fromLeft * l.width, l.top + l.height / 2.0);
     }
 };
@@ -117,7 +118,7 @@ private slots:
         QPoint at = g.onLion(0.5);
         QTest::mousePress(g.window, Qt::LeftButton, {}, at);
         QTest::qWait(60);
-        at += QPoint(g.game.vexoDir * 40, 0);
+        at += QPoint(g.game.lionDirection * 40, 0);
         QTest::mouseMove(g.window, at);
         QTest::qWait(60);
         QTest::mouseRelease(g.window, Qt::LeftButton, {}, at);
@@ -127,7 +128,7 @@ private slots:
         // walked under the pointer.
         g.waitForOpenLane(150);
         const Control& lion = g.lion();
-        const double ahead = g.game.vexoDir == 1 ? lion.left + lion.width + 300 : lion.left - 300;
+        const double ahead = g.game.lionDirection == 1 ? lion.left + lion.width + 300 : lion.left - 300;
         at = toWindow(g.window, g.game, ahead, lion.top + lion.height / 2.0);
         QTest::mousePress(g.window, Qt::LeftButton, {}, at);
         QTRY_VERIFY_WITH_TIMEOUT(g.lion().rect().contains(ahead, lion.top + lion.height / 2), 1000);
@@ -181,12 +182,12 @@ private slots:
         QVERIFY(g.window);
         // Each power-up used once in the game (the free use), then the game
         // ends while their waits run.
-        g.game.usedDouble = g.game.usedNoTnt = g.game.usedSlow = 1;
-        g.game.GameOver();
+        g.game.doubleCoinsUsed = g.game.noDynamiteUsed = g.game.slowLionUsed = 1;
+        g.game.loseGame();
         // The waits end and bring the buttons back over the game-over view.
-        g.game.tmr2x_Timer();
-        g.game.Timernt_Timer();
-        g.game.Timerslo_Timer();
+        g.game.endDoubleCoinsWait();
+        g.game.endNoDynamiteWait();
+        g.game.endSlowLionWait();
         g.frontEnd->afterEvent();
         QTest::qWait(30);
 
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(g.h.stored(keys::items, keys::scoreX), 3);
         QCOMPARE(g.h.stored(keys::items, keys::noTnt), 3);
         QCOMPARE(g.h.stored(keys::items, keys::slowLion), 3);
-        QCOMPARE(g.game.doubleItems, qint16(3));
+        QCOMPARE(g.game.doubleCoinsItems, qint16(3));
         for (const char* wait : {"tmr2x", "Timernt", "Timerslo"})
             QVERIFY2(!g.game.timer(QString::fromLatin1(wait)).running(), wait);
     }

@@ -12,7 +12,7 @@ using namespace tarovin::test;
 class TestPlay : public QObject {
     Q_OBJECT
 
-    // A draw that RandomX turns into exactly x.
+    // A draw that drawLeft turns into exactly x.
     static double drawFor(int x) { return (x - 0.5) / 14310.0; }
 
 private slots:
@@ -33,16 +33,16 @@ private slots:
         QCOMPARE(game.bestScore, 0);
         QCOMPARE(game.score, 0);
         QCOMPARE(game.energy, qint16(56));
-        QCOMPARE(game.vexoDir, 1);
-        QCOMPARE(game.tntDir, 1);
-        QVERIFY(!game.doubleOn && !game.isOver);
-        QCOMPARE(game.totemItems + game.doubleItems + game.noTntItems + game.slowItems, 0);
-        QCOMPARE(game.diamondCount + game.ironCount, 0);
+        QCOMPARE(game.lionDirection, 1);
+        QCOMPARE(game.dynamiteLionDirection, 1);
+        QVERIFY(!game.doubleCoinsOn && !game.isOver);
+        QCOMPARE(game.totemItems + game.doubleCoinsItems + game.noDynamiteItems + game.slowLionItems, 0);
+        QCOMPARE(game.diamondCount + game.ironMedalCount, 0);
 
         // Both lions stand at the random places drawn by the load, in this order.
         QCOMPARE(h.ctl("Vexo").left, 2000);
         QCOMPARE(h.ctl("Vexotnt").left, 11000);
-        QCOMPARE(game.pickX, qint16(11000));
+        QCOMPARE(game.lastDrawnLeft, qint16(11000));
         QCOMPARE(h.random.seeds, 2);
 
         QCOMPARE(h.ctl("Score").caption, QString("0 獅幣"));
@@ -84,10 +84,10 @@ private slots:
         QCOMPARE(game.bestScore, 120);
         QCOMPARE(h.ctl("Maxscore").caption, QString("最高:120 獅幣"));
         QCOMPARE(game.diamondCount, qint16(32767));
-        QCOMPARE(game.ironCount, qint16(12));
-        QCOMPARE(game.doubleItems, qint16(3));
-        QCOMPARE(game.noTntItems, qint16(32767));
-        QCOMPARE(game.slowItems, qint16(-32768));
+        QCOMPARE(game.ironMedalCount, qint16(12));
+        QCOMPARE(game.doubleCoinsItems, qint16(3));
+        QCOMPARE(game.noDynamiteItems, qint16(32767));
+        QCOMPARE(game.slowLionItems, qint16(-32768));
         QCOMPARE(game.totemItems, qint16(2));
         // Reading never rewrites what is stored.
         QCOMPARE(h.stored(keys::settings, keys::diamond), 70000);
@@ -145,7 +145,7 @@ private slots:
         const int seeds = h.random.seeds;
         for (auto [r, x] : {std::pair{0.0, 1}, {0.5, 7156}, {drawFor(10725), 10725}, {0.9999999999, 14310}}) {
             h.random.push(r);
-            QCOMPARE(game.RandomX(), qint16(x));
+            QCOMPARE(game.drawLeft(), qint16(x));
         }
         QCOMPARE(h.random.seeds, seeds + 4); // reseeded from the clock at every draw
     }
@@ -170,7 +170,7 @@ private slots:
         auto& game = h.add<GameScreen>();
         h.start("Gamepage");
         game.energy = qint16(energy);
-        game.ShowEnergy();
+        game.showEnergy();
         QCOMPARE(h.ctl("Engnytxt").caption, QString::number(energy) + "%");
         QCOMPARE(h.ctl("Ly1").width, energy * 30);
         QCOMPARE(h.ctl("Ly1").backColor, colour);
@@ -258,18 +258,18 @@ private slots:
         for (int i = 0; i < 3; ++i)
             h.click("Vexo");
         game.inContact = true;
-        game.noTntOn = true;
-        game.doubleOn = true;
-        game.usedSlow = 1;
+        game.noDynamiteOn = true;
+        game.doubleCoinsOn = true;
+        game.slowLionUsed = 1;
         h.key(27);
 
         h.navigator.switchTo("Gamepage", h.current());
         QCOMPARE(h.currentName(), QString("Gamepage"));
         QCOMPARE(game.combo, 3);
         QVERIFY(game.inContact);
-        QVERIFY(game.noTntOn);
-        QVERIFY(!game.doubleOn);
-        QCOMPARE(game.usedSlow, 0);
+        QVERIFY(game.noDynamiteOn);
+        QVERIFY(!game.doubleCoinsOn);
+        QCOMPARE(game.slowLionUsed, 0);
         QCOMPARE(game.score, 0);
         QCOMPARE(game.energy, qint16(56));
         QCOMPARE(game.bestScore, 3);

@@ -50,10 +50,10 @@ private slots:
         auto& game = h.add<GameScreen>();
         h.start("Gamepage");
         const bool tapLion = lion == "Vexo";
-        int& direction = tapLion ? game.vexoDir : game.tntDir;
+        int& direction = tapLion ? game.lionDirection : game.dynamiteLionDirection;
         h.ctl(lion).left = left;
         direction = dir;
-        game.slowOn = slow;
+        game.slowLionOn = slow;
         h.advance(tapLion ? 12 : 25); // exactly one tick of its timer
         QCOMPARE(h.ctl(lion).left, leftAfter);
         QCOMPARE(direction, dirAfter);
@@ -71,15 +71,15 @@ private slots:
         h.random.push(drawFor(1));
         h.random.push(drawFor(14310));
         h.start("Gamepage");
-        int minLeft = 1 << 30, maxRight = 0, turns = 0, lastDir = game.vexoDir;
+        int minLeft = 1 << 30, maxRight = 0, turns = 0, lastDir = game.lionDirection;
         for (int i = 0; i < 2000; ++i) {
             h.advance(12);
             const Control& v = h.ctl("Vexo");
             minLeft = std::min(minLeft, v.left);
             maxRight = std::max(maxRight, v.left + v.width);
-            turns += game.vexoDir != lastDir;
-            lastDir = game.vexoDir;
-            QCOMPARE(v.picture.mirrored, game.vexoDir < 0);
+            turns += game.lionDirection != lastDir;
+            lastDir = game.lionDirection;
+            QCOMPARE(v.picture.mirrored, game.lionDirection < 0);
         }
         QVERIFY(minLeft > -200 && minLeft <= 0);
         QVERIFY(maxRight >= 14220 && maxRight < 14420);
@@ -114,8 +114,8 @@ private slots:
         Control other;
         other.setRect(b);
         other.visible = false; // visibility plays no part
-        QCOMPARE(GameScreen::IsCollide(a, other), meet);
-        QCOMPARE(GameScreen::IsCollide(other, a), meet);
+        QCOMPARE(GameScreen::rectanglesMeet(a, other), meet);
+        QCOMPARE(GameScreen::rectanglesMeet(other, a), meet);
     }
 
     void pickUpsAppearByTheirTimers()
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(h.ctl("Fakebottle").left, 5000);
         QVERIFY(h.ctl("Iron").visible);
         QCOMPARE(h.ctl("Iron").left, 13486);
-        QCOMPARE(game.pickKind, qint16(1));
+        QCOMPARE(game.pickUpKind, qint16(1));
         QVERIFY(!h.ctl("Diamond").visible);
 
         h.random.push(drawFor(700)); // 25000: the bottle
@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(h.ctl("Fakebottle").left, 9000);
         QVERIFY(h.ctl("Diamond").visible);
         QCOMPARE(h.ctl("Diamond").left, 4000);
-        QCOMPARE(game.pickKind, qint16(5));
-        QCOMPARE(game.pickX, qint16(4000));
+        QCOMPARE(game.pickUpKind, qint16(5));
+        QCOMPARE(game.lastDrawnLeft, qint16(4000));
         QCOMPARE(h.ctl("Iron").left, 13486); // the medal still waits where it was
     }
 

@@ -42,7 +42,7 @@ private slots:
         QFETCH(QList<int>, scores);
         Harness h;
         auto& game = startGame(h);
-        game.doubleOn = doubleCoins;
+        game.doubleCoinsOn = doubleCoins;
         const QStringList captions{"", "Combo ×2!", "Combo ×3!", "Combo ×4!", "Combo ×0!", "Combo ×0!", "Combo ×2!"};
         for (int tap = 0; tap < 7; ++tap) {
             h.click("Vexo");
@@ -189,7 +189,7 @@ private slots:
         auto& game = startGame(h);
         const qint32 top = std::numeric_limits<qint32>::max();
         game.score = top - 1;
-        game.doubleOn = true;
+        game.doubleCoinsOn = true;
         game.combo = 3;
         h.click("Vexo");
         QCOMPARE(game.score, top);

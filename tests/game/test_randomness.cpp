@@ -34,7 +34,7 @@ class TestRandomness : public QObject {
             h.ctl(QStringLiteral("Vexotnt")).top = 2000;
             for (int step = 0; step < 10; ++step) {
                 h.advance(20000);
-                const bool diamond = game.pickKind == 5;
+                const bool diamond = game.pickUpKind == 5;
                 const Control& pickUp = h.ctl(diamond ? QStringLiteral("Diamond") : QStringLiteral("Iron"));
                 found.push_back({h.ctl(QStringLiteral("Fakebottle")).left, pickUp.left, diamond});
             }

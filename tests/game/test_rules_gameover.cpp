@@ -166,7 +166,7 @@ private slots:
         Harness h;
         auto& game = startGame(h, totems);
         game.energy = qint16(energyBefore);
-        const int tntLeft = h.ctl("Vexotnt").left;
+        const int dynamiteLionLeft = h.ctl("Vexotnt").left;
 
         cause(h, game, deadly);
 
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(h.ctl("Diamond").left, 8160);
         QCOMPARE(h.ctl("Overtxt").caption, reasonOf(deadly));
         QCOMPARE(h.ctl("Vexotnt").visible, true);
-        QCOMPARE(h.ctl("Vexotnt").left, tntLeft);
+        QCOMPARE(h.ctl("Vexotnt").left, dynamiteLionLeft);
         QCOMPARE(game.background.name, QString("bg_game"));
         QVERIFY(h.timer("TimerIronDia").running());
         QCOMPARE(h.timer("Timer2").interval(), 25);

@@ -14,12 +14,12 @@ class TestRulesHazards : public QObject {
     static double drawFor(int x) { return (x - 0.5) / 14310.0; }
 
     // Both lions placed by the load's two draws.
-    static GameScreen& startGame(Harness& h, int vexoLeft, int tntLeft, int totems = 0)
+    static GameScreen& startGame(Harness& h, int lionLeft, int dynamiteLionLeft, int totems = 0)
     {
         auto& game = h.add<GameScreen>();
         h.store.saveInt(keys::items, keys::totem, totems);
-        h.random.push(drawFor(vexoLeft));
-        h.random.push(drawFor(tntLeft));
+        h.random.push(drawFor(lionLeft));
+        h.random.push(drawFor(dynamiteLionLeft));
         h.start("Gamepage");
         return game;
     }
@@ -32,11 +32,11 @@ private slots:
         Harness h;
         auto& game = startGame(h, 500, 5000);
         h.timer("Timer2").setEnabled(false);
-        const Control& vexo = h.ctl("Vexo");
+        const Control& lion = h.ctl("Vexo");
         int overlapChecks = 0;
-        while (vexo.left <= 5000 + 3495) {
+        while (lion.left <= 5000 + 3495) {
             h.advance(50);
-            overlapChecks += GameScreen::IsCollide(vexo, h.ctl("Vexotnt")) ? 1 : 0;
+            overlapChecks += GameScreen::rectanglesMeet(lion, h.ctl("Vexotnt")) ? 1 : 0;
         }
         QVERIFY(overlapChecks >= 5); // a long meeting, seen by many checks
         h.advance(50);
@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(h.ctl("Ly1").backColor, QString("#B7DA10"));
         QVERIFY(!game.inContact);
 
-        while (game.vexoDir == 1 || vexo.left > 5000 - 3495)
+        while (game.lionDirection == 1 || lion.left > 5000 - 3495)
             h.advance(50);
         h.advance(50);
         QCOMPARE(game.energy, qint16(52));
@@ -61,11 +61,11 @@ private slots:
         h.advance(49);
         QCOMPARE(game.energy, qint16(56));
         h.advance(1);
-        QVERIFY(GameScreen::IsCollide(h.ctl("Vexo"), h.ctl("Vexotnt")));
+        QVERIFY(GameScreen::rectanglesMeet(h.ctl("Vexo"), h.ctl("Vexotnt")));
         QCOMPARE(game.energy, qint16(54));
         QCOMPARE(h.ctl("Engnytxt").caption, QString("54%"));
         h.advance(200);
-        QVERIFY(GameScreen::IsCollide(h.ctl("Vexo"), h.ctl("Vexotnt")));
+        QVERIFY(GameScreen::rectanglesMeet(h.ctl("Vexo"), h.ctl("Vexotnt")));
         QCOMPARE(game.energy, qint16(54));
     }
 
@@ -75,7 +75,7 @@ private slots:
         auto& game = startGame(h, 3000, 12000);
         h.timer("Timer1").setEnabled(false);
         h.timer("Timer2").setEnabled(false);
-        Control& tnt = h.ctl("Vexotnt");
+        Control& dynamiteLion = h.ctl("Vexotnt");
         const QList<std::pair<int, int>> steps{
             {6495, 54}, // right edge on the lion's right edge: touching is meeting
             {6400, 54}, // still together
@@ -86,15 +86,15 @@ private slots:
             {-495, 50},
         };
         for (auto [left, energy] : steps) {
-            tnt.left = left;
+            dynamiteLion.left = left;
             h.advance(50);
             QCOMPARE(game.energy, qint16(energy));
         }
         // A lion lifted by the no-dynamite effect is above the lane.
-        tnt.left = 3000;
-        tnt.top = 2000;
+        dynamiteLion.left = 3000;
+        dynamiteLion.top = 2000;
         h.advance(50);
-        tnt.top = 6480;
+        dynamiteLion.top = 6480;
         h.advance(50);
         QCOMPARE(game.energy, qint16(48));
     }

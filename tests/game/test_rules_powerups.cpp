@@ -214,7 +214,7 @@ private slots:
         auto& game = startGame(h);
         h.advance(3000);
         h.click("Twoscore");
-        QVERIFY(game.doubleOn);
+        QVERIFY(game.doubleCoinsOn);
         QVERIFY(h.ctl("Scoreimg").border);
         h.click("Vexo");
         QCOMPARE(game.score, 2);
@@ -228,9 +228,9 @@ private slots:
         h.random.push(0.45);           // a diamond
         h.random.push(drawFor(6000));
         h.advance(2999);
-        QVERIFY(game.doubleOn);
+        QVERIFY(game.doubleCoinsOn);
         h.advance(1);                  // 8 s after the use
-        QVERIFY(!game.doubleOn);
+        QVERIFY(!game.doubleCoinsOn);
         QVERIFY(!h.ctl("Scoreimg").border);
         h.advance(2000);
         QVERIFY(h.ctl("Diamond").visible);
@@ -247,12 +247,12 @@ private slots:
         // Nothing stops the effect's timer: it ticks on every 8 s from the
         // use (at 11, 19 and 27 s), so double coins that are on at 33 s end
         // at its tick at 35 s.
-        game.doubleOn = true;
+        game.doubleCoinsOn = true;
         h.advance(1999);
         h.click("Vexo");
         QCOMPARE(game.score, 4);
         h.advance(1);
-        QVERIFY(!game.doubleOn);
+        QVERIFY(!game.doubleCoinsOn);
         h.click("Vexo");
         QCOMPARE(game.score, 5);
     }
@@ -266,13 +266,13 @@ private slots:
         h.click("Notnt");
         QVERIFY(!h.ctl("Vexotnt").visible);
         QCOMPARE(h.ctl("Vexotnt").top, 2000);
-        QVERIFY(game.noTntOn);
+        QVERIFY(game.noDynamiteOn);
         h.advance(9999);
         QCOMPARE(game.energy, qint16(56)); // above the lane: no meeting
         h.advance(1);
         QVERIFY(h.ctl("Vexotnt").visible);
         QCOMPARE(h.ctl("Vexotnt").top, 6480);
-        QVERIFY(!game.noTntOn);
+        QVERIFY(!game.noDynamiteOn);
         h.advance(50);
         QCOMPARE(game.energy, qint16(54)); // back over the lion: the next check costs 2
         // Its timer keeps ticking but brings back nothing more.
@@ -287,7 +287,7 @@ private slots:
         auto& game = startGame(h);
         h.timer("Timer1").setEnabled(true);
         h.ctl("Vexotnt").top = 2000; // out of the lane
-        game.vexoDir = 1;
+        game.lionDirection = 1;
         h.ctl("Vexo").left = 1000;
         h.click("Divtimes");
         QCOMPARE(h.timer("Timer1").interval(), 18);
@@ -296,7 +296,7 @@ private slots:
         h.advance(10000 - 36);
         QCOMPARE(h.timer("Timer1").interval(), 12);
         const int left = h.ctl("Vexo").left;
-        const int dir = game.vexoDir;
+        const int dir = game.lionDirection;
         h.advance(12);
         QCOMPARE(h.ctl("Vexo").left, left + 200 * dir);
     }
@@ -310,7 +310,7 @@ private slots:
         h.key(27);
         h.navigator.switchTo("Gamepage", h.current());
         h.ctl("Vexotnt").top = 2000;
-        game.vexoDir = 1;
+        game.lionDirection = 1;
         h.ctl("Vexo").left = 1000;
         h.advance(12);
         QCOMPARE(h.ctl("Vexo").left, 1200);

@@ -151,8 +151,8 @@ class TestSoak : public QObject {
             const struct {
                 QString key;
                 qint16 mirror;
-            } items[] = {{keys::scoreX, game.doubleItems}, {keys::noTnt, game.noTntItems},
-                         {keys::slowLion, game.slowItems}, {keys::totem, game.totemItems}};
+            } items[] = {{keys::scoreX, game.doubleCoinsItems}, {keys::noTnt, game.noDynamiteItems},
+                         {keys::slowLion, game.slowLionItems}, {keys::totem, game.totemItems}};
             for (const auto& item : items) {
                 const int began = start.items.value(item.key);
                 const int stored = h.stored(keys::items, item.key);
@@ -172,7 +172,7 @@ class TestSoak : public QObject {
             const int iron = h.stored(keys::settings, keys::iron);
             SOAK_EXPECT(diamonds >= start.diamonds && iron >= start.iron, "the wallet shrank");
             SOAK_EXPECT(diamonds <= 32767 && iron <= 32767, "the wallet passed 32767");
-            SOAK_EXPECT(diamonds == game.diamondCount && iron == game.ironCount, "wallet and store differ");
+            SOAK_EXPECT(diamonds == game.diamondCount && iron == game.ironMedalCount, "wallet and store differ");
 
             for (const Achievement& a : achievementCatalogue()) {
                 const int now = h.stored(keys::avda, a.key, 0);
@@ -184,18 +184,18 @@ class TestSoak : public QObject {
                 achievements[a.key] = now;
             }
 
-            const Control& vexo = h.ctl(QStringLiteral("Vexo"));
-            const Control& tnt = h.ctl(QStringLiteral("Vexotnt"));
-            SOAK_EXPECT(vexo.top <= GameScreen::laneTop && (GameScreen::laneTop - vexo.top) % 500 == 0,
+            const Control& lion = h.ctl(QStringLiteral("Vexo"));
+            const Control& dynamiteLion = h.ctl(QStringLiteral("Vexotnt"));
+            SOAK_EXPECT(lion.top <= GameScreen::laneTop && (GameScreen::laneTop - lion.top) % 500 == 0,
                         "the lion is off its lane");
-            SOAK_EXPECT(vexo.left > -200 && vexo.left <= 14310, "the lion walked off the screen");
-            SOAK_EXPECT(tnt.left > -150 && tnt.left <= 14310, "the dynamite lion walked off the screen");
+            SOAK_EXPECT(lion.left > -200 && lion.left <= 14310, "the lion walked off the screen");
+            SOAK_EXPECT(dynamiteLion.left > -150 && dynamiteLion.left <= 14310, "the dynamite lion walked off the screen");
             SOAK_EXPECT(!h.ctl(QStringLiteral("ImgTotem")).visible || h.timer(QStringLiteral("TimerTotem")).enabled(),
                         "a totem shown with no timer to hide it");
 
             auto shown = [this](const char* name) { return h.ctl(QString::fromLatin1(name)).visible; };
             if (!game.isOver) {
-                SOAK_EXPECT(vexo.visible, "the lion is gone in a running game");
+                SOAK_EXPECT(lion.visible, "the lion is gone in a running game");
                 SOAK_EXPECT(!shown("Overok") && !shown("Overimg") && !shown("Overtxt") && !shown("OverscoreX"),
                             "game-over view in a running game");
                 SOAK_EXPECT(h.ctl(QStringLiteral("Engnytxt")).caption == QString::number(game.energy) + u'%',
@@ -213,10 +213,10 @@ class TestSoak : public QObject {
             SOAK_EXPECT(game.energy == overEnergy, "the energy changed after the game over");
             SOAK_EXPECT(h.ctl(QStringLiteral("OverscoreX")).caption == QString::number(overScore),
                         "the final score is not the score");
-            SOAK_EXPECT(!vexo.visible, "the lion is shown over the game-over view");
+            SOAK_EXPECT(!lion.visible, "the lion is shown over the game-over view");
             // Only the no-dynamite effect, ending after the game over, brings
             // the dynamite lion back.
-            SOAK_EXPECT(!tnt.visible || h.timer(QStringLiteral("Notnttimer")).interval() == 10000,
+            SOAK_EXPECT(!dynamiteLion.visible || h.timer(QStringLiteral("Notnttimer")).interval() == 10000,
                         "the dynamite lion is shown over the game-over view");
             SOAK_EXPECT(shown("Overok") && shown("Overimg") && shown("Overtxt") && shown("Label1") && shown("OverscoreX"),
                         "the game-over view is incomplete");
