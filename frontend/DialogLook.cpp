@@ -1,6 +1,7 @@
 #include "DialogLook.h"
 
 #include "PictureCache.h"
+#include "toolkit/Palette.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,7 +16,7 @@ namespace tarovin {
 
 namespace {
 
-const QColor outline(0x4A, 0x2C, 0x17);
+const QColor outline(palette::captionBrown);
 const QColor wood(0xB9, 0x7A, 0x57);
 const QColor card(0xFF, 0xF9, 0xEA);
 const QColor buttonFace(0xFF, 0xF4, 0xD6);
@@ -148,12 +149,12 @@ QPalette gamePalette()
 }
 
 // The buttons are the game's: a cream face with a dark outline and a thicker
-// lower edge, the words bold and dark. Under the mouse the face warms up, a
+// lower edge, the words bold and dark (@brown@ stands for the captions' brown). Under the mouse the face warms up, a
 // pressed button sinks onto its lower edge, the default one is golden.
 const char* const styleSheet = R"(
 QPushButton {
-    background: #FFF4D6; color: #4A2C17; font-weight: bold;
-    border: 3px solid #4A2C17; border-bottom-width: 5px; border-radius: 14px;
+    background: #FFF4D6; color: @brown@; font-weight: bold;
+    border: 3px solid @brown@; border-bottom-width: 5px; border-radius: 14px;
     padding: 5px 22px 5px 22px; min-width: 64px; min-height: 26px; font-size: 19px;
 }
 QPushButton:default { background: #FFD873; }
@@ -165,11 +166,11 @@ QPushButton:pressed, QPushButton:default:pressed {
 QPushButton:focus { outline: none; }
 QPushButton:disabled { color: #A88B73; border-color: #A88B73; }
 QLineEdit {
-    background: #FFFDF6; color: #4A2C17; border: 2px solid #4A2C17; border-radius: 9px;
-    padding: 4px 8px; selection-background-color: #F5B327; selection-color: #4A2C17;
+    background: #FFFDF6; color: @brown@; border: 2px solid @brown@; border-radius: 9px;
+    padding: 4px 8px; selection-background-color: #F5B327; selection-color: @brown@;
 }
 QLineEdit:focus { border-color: #C8702A; }
-QLabel { background: transparent; color: #4A2C17; }
+QLabel { background: transparent; color: @brown@; }
 /* the message box's own text, centred above its centred buttons */
 QLabel#qt_msgbox_label { qproperty-alignment: AlignCenter; }
 )";
@@ -197,7 +198,7 @@ void dressDialog(QDialog& dialog)
     dialog.setFont(font);
     if (fileDialog)
         dialog.resize(fileDialogSize);
-    dialog.setStyleSheet(QString::fromLatin1(styleSheet));
+    dialog.setStyleSheet(QString::fromLatin1(styleSheet).replace(QStringLiteral("@brown@"), palette::captionBrown));
     dialog.setContentsMargins(frameMargin, frameMargin, frameMargin, frameMargin);
     dialog.installEventFilter(dressing);
 }

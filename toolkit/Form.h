@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "GameTitle.h"
 #include "Scheduler.h"
 #include "services/Sounds.h"
 #include "store/Keys.h"
@@ -17,9 +18,6 @@
 namespace tarovin {
 
 struct Services;
-
-// The game's name: the title of every window and of most of its boxes.
-inline const QString gameTitle = QStringLiteral("咕嚕果");
 
 // A screen's client area in twips.
 struct FormSize {

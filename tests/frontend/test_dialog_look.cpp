@@ -1,4 +1,5 @@
 #include "frontend/QtDialogs.h"
+#include "toolkit/Form.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -208,10 +209,10 @@ private slots:
                 box->close();
         });
         QtDialogs dialogs;
-        const int result = dialogs.messageBox(text, buttons, icon, QStringLiteral("咕嚕果"));
+        const int result = dialogs.messageBox(text, buttons, icon, gameTitle);
 
         QCOMPARE(result, answer);
-        QCOMPARE(seen.title, QStringLiteral("咕嚕果"));
+        QCOMPARE(seen.title, gameTitle);
         QCOMPARE(seen.text, shownText);
         QCOMPARE(int(seen.icon), qtIcon);
         const QMessageBox::StandardButtons expected = buttons == MsgButtons::Ok ? QMessageBox::Ok
@@ -263,7 +264,7 @@ private slots:
         });
         QtDialogs dialogs;
         QCOMPARE(dialogs.messageBox(QStringLiteral("是否離開遊戲？"), MsgButtons::OkCancel, MsgIcon::None,
-                                    QStringLiteral("咕嚕果")),
+                                    gameTitle),
                  2);
         QVERIFY(left && over);
         const QString seen = plain.name() + QStringLiteral(" -> ") + lit.name();
@@ -315,9 +316,9 @@ private slots:
                 QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         QtDialogs dialogs;
-        QCOMPARE(dialogs.inputBox(prompt, QStringLiteral("咕嚕果"), QStringLiteral("12")), answer);
+        QCOMPARE(dialogs.inputBox(prompt, gameTitle, QStringLiteral("12")), answer);
         QVERIFY(found);
-        QCOMPARE(title, QStringLiteral("咕嚕果"));
+        QCOMPARE(title, gameTitle);
         QCOMPARE(label, prompt);
         QCOMPARE(offered, QStringLiteral("12"));
         frame.verify();
@@ -336,7 +337,7 @@ private slots:
             typeName(w, dir.filePath(QStringLiteral("mysave")));
         });
         // A name typed without the suffix gets it.
-        QCOMPARE(dialogs.saveFileName(QStringLiteral("咕嚕果"), filters, QStringLiteral("tvd")),
+        QCOMPARE(dialogs.saveFileName(gameTitle, filters, QStringLiteral("tvd")),
                  dir.filePath(QStringLiteral("mysave.tvd")));
         saveFrame.verify();
 
@@ -348,7 +349,7 @@ private slots:
             openFrame = Frame::of(w);
             typeName(w, existing.fileName());
         });
-        QCOMPARE(dialogs.openFileName(QStringLiteral("咕嚕果"), filters), existing.fileName());
+        QCOMPARE(dialogs.openFileName(gameTitle, filters), existing.fileName());
         openFrame.verify();
 
         // Saving over a file: the dialog's own question comes in the same
@@ -367,12 +368,12 @@ private slots:
             });
             typeName(w, existing.fileName());
         });
-        QCOMPARE(dialogs.saveFileName(QStringLiteral("咕嚕果"), filters, QStringLiteral("tvd")), existing.fileName());
+        QCOMPARE(dialogs.saveFileName(gameTitle, filters, QStringLiteral("tvd")), existing.fileName());
         QVERIFY(asked);
         questionFrame.verify();
 
         whenShown([](QWidget* w) { w->close(); });
-        QCOMPARE(dialogs.openFileName(QStringLiteral("咕嚕果"), filters), QString());
+        QCOMPARE(dialogs.openFileName(gameTitle, filters), QString());
     }
 };
 

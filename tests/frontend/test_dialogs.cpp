@@ -1,4 +1,5 @@
 #include "frontend/QtDialogs.h"
+#include "toolkit/GameTitle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,7 +19,6 @@ using namespace tarovin;
 
 namespace {
 
-const QString gameTitle = QStringLiteral("咕嚕果");
 const QStringList saveFilters{QStringLiteral("咕果存檔 (*.tvd)"), QStringLiteral("所有檔案 (*.*)")};
 
 // Does act to the next modal box that opens, from inside the event loop that

@@ -27,7 +27,7 @@ private slots:
         QCOMPARE(h.currentName(), QString("Gamepage"));
         QCOMPARE(game.widthTwips(), 14220);
         QCOMPARE(game.heightTwips(), 8640);
-        QCOMPARE(game.title(), QString("咕嚕果"));
+        QCOMPARE(game.title(), gameTitle);
         QCOMPARE(h.storedText(keys::settings, keys::maxScore), QString("0"));
         QCOMPARE(game.soundOpt, SoundOption::On);
         QCOMPARE(game.bestScore, 0);
@@ -212,7 +212,7 @@ private slots:
             h.click("Command1");
             QCOMPARE(h.dialogs.shown.size(), size_t(1));
             QCOMPARE(h.dialogs.shown[0].text, QString("是否離開遊戲？"));
-            QCOMPARE(h.dialogs.shown[0].title, QString("咕嚕果"));
+            QCOMPARE(h.dialogs.shown[0].title, gameTitle);
             QCOMPARE(h.dialogs.shown[0].buttons, MsgButtons::OkCancel);
         } else if (how == "esc") {
             h.key(65); // any other key does nothing

@@ -29,7 +29,7 @@ private slots:
         h.add<AboutScreen>();
         h.start("Start");
         openAbout(h);
-        QCOMPARE(h.current().title(), QString("咕嚕果"));
+        QCOMPARE(h.current().title(), gameTitle);
         QCOMPARE(h.current().widthTwips(), 14220);
         QCOMPARE(h.current().heightTwips(), 8640);
         QCOMPARE(h.current().background.name, QString("bg_about"));

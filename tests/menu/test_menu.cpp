@@ -229,7 +229,7 @@ private slots:
         h.dialogs.expectMessage(MsgCancel);
         h.click("Close");
         QCOMPARE(h.dialogs.shown.back().text, QString("是否離開遊戲？"));
-        QCOMPARE(h.dialogs.shown.back().title, QString("咕嚕果"));
+        QCOMPARE(h.dialogs.shown.back().title, gameTitle);
         QCOMPARE(h.dialogs.shown.back().buttons, MsgButtons::OkCancel);
         QVERIFY(!h.navigator.ended());
         QCOMPARE(h.audio.played, QStringList{"BTNSOUND"});

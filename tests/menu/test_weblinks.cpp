@@ -197,7 +197,7 @@ private slots:
         if (told) {
             const auto& box = h.dialogs.shown.back();
             QVERIFY2(box.text.contains("1.0.6") && box.text.contains("1.0.5"), qPrintable(box.text));
-            QCOMPARE(box.title, QString("咕嚕果"));
+            QCOMPARE(box.title, gameTitle);
             QCOMPARE(box.buttons, MsgButtons::Ok);
         }
         QCOMPARE(h.currentName(), QString("Start"));
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(h.dialogs.shown.size(), size_t(1)); // nothing further: no error box after Yes
         const auto& box = h.dialogs.shown.front();
         QCOMPARE(box.text, question);
-        QCOMPARE(box.title, QString("咕嚕果"));
+        QCOMPARE(box.title, gameTitle);
         QCOMPARE(box.buttons, MsgButtons::YesNo);
         QCOMPARE(box.icon, MsgIcon::Question);
         QVERIFY(h.audio.played.isEmpty()); // these two buttons make no click sound

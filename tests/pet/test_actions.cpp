@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(h.dialogs.shown.size(), size_t(1));
         const auto& box = h.dialogs.shown.front();
         QCOMPARE(box.text, QString("獅子禮物盒不足，是否打開商店"));
-        QCOMPARE(box.title, QString("咕嚕果"));
+        QCOMPARE(box.title, gameTitle);
         QVERIFY(box.buttons == MsgButtons::YesNo);
         QVERIFY(box.icon == MsgIcon::None);
         QCOMPARE(h.stored(keys::pet, keys::stau), 4);

@@ -137,7 +137,7 @@ private slots:
 
         QCOMPARE(h.dialogs.shown.size(), size_t(2));
         const auto& dialog = h.dialogs.shown[0];
-        QCOMPARE(dialog.title, QString("咕嚕果"));
+        QCOMPARE(dialog.title, gameTitle);
         QCOMPARE(dialog.filters, (QStringList{"咕果存檔 (*.tvd)", "所有檔案 (*.*)"}));
         QCOMPARE(dialog.defaultSuffix, QString("tvd"));
         QCOMPARE(h.dialogs.shown[1].text, QString("儲存成功!"));
@@ -587,7 +587,7 @@ private slots:
         t.h.dialogs.expectOpenFile(QString());
         t.h.click("in");
         QCOMPARE(t.h.dialogs.shown.size(), size_t(1));
-        QCOMPARE(t.h.dialogs.shown[0].title, QString("咕嚕果"));
+        QCOMPARE(t.h.dialogs.shown[0].title, gameTitle);
         QCOMPARE(t.h.dialogs.shown[0].filters, (QStringList{"咕果存檔 (*.tvd)", "所有檔案 (*.*)"}));
         QCOMPARE(dump(t.h), before);
     }

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(h.dialogs.shown.size(), size_t(1));
         const auto& box = h.dialogs.shown.front();
         QCOMPARE(box.text, QString("是否清空所有遊玩資訊"));
-        QCOMPARE(box.title, QString("咕嚕果"));
+        QCOMPARE(box.title, gameTitle);
         QCOMPARE(box.icon, MsgIcon::Exclamation);
         QCOMPARE(box.buttons, MsgButtons::OkCancel);
         QVERIFY(h.navigator.ended());
@@ -228,7 +228,7 @@ private slots:
         h.store.saveInt(keys::settings, keys::soundOpt, 2);
         h.start("Settings");
         Form& f = h.current();
-        QCOMPARE(f.title(), QString("咕嚕果"));
+        QCOMPARE(f.title(), gameTitle);
         QCOMPARE(f.widthTwips(), 14220);
         QCOMPARE(f.heightTwips(), 8640);
         QCOMPARE(h.ctl("Title").caption, QString("設定"));

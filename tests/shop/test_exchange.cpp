@@ -63,18 +63,18 @@ private slots:
         QTest::newRow("sound off, the offer taken") << 3 << 57 << QStringList{"5"} << "5" << QStringList{} << QStringList{}
                                                     << 8 << 7;
         QTest::newRow("sound off, a refusal and an exchange")
-            << 0 << 40 << QStringList{"12a", "3"} << "4" << QStringList{notDigits + "咕嚕果", ask + "咕嚕果"}
+            << 0 << 40 << QStringList{"12a", "3"} << "4" << QStringList{notDigits + gameTitle, ask + gameTitle}
             << QStringList{} << 3 << 10;
         QTest::newRow("one too many") << 1 << 39 << QStringList{"4"} << "3" << tooFewMedals << no << 1 << 39;
         QTest::newRow("12a, then 3") << 0 << 40 << QStringList{"12a", "3"} << "4"
-                                     << QStringList{notDigits + "咕嚕果", ask + "咕嚕果"}
+                                     << QStringList{notDigits + gameTitle, ask + gameTitle}
                                      << QStringList{"BTNSOUND", "VEXONO", "VEXOOK"} << 3 << 10;
         QTest::newRow("a, b, then 2") << 0 << 40 << QStringList{"a", "b", "2"} << "4"
-                                      << QStringList{notDigits + "咕嚕果", ask + "咕嚕果", notDigits + "兌換貨幣", ask + "兌換貨幣"}
+                                      << QStringList{notDigits + gameTitle, ask + gameTitle, notDigits + "兌換貨幣", ask + "兌換貨幣"}
                                       << QStringList{"BTNSOUND", "VEXONO", "VEXONO", "VEXOOK"} << 2 << 20;
         QTest::newRow("sign, space, point, full-width digit")
             << 0 << 40 << QStringList{"-1", " 1", "1.0", "１", "1"} << "4"
-            << QStringList{notDigits + "咕嚕果", ask + "咕嚕果", notDigits + "兌換貨幣", ask + "兌換貨幣",
+            << QStringList{notDigits + gameTitle, ask + gameTitle, notDigits + "兌換貨幣", ask + "兌換貨幣",
                            notDigits + "兌換貨幣", ask + "兌換貨幣", notDigits + "兌換貨幣", ask + "兌換貨幣"}
             << QStringList{"BTNSOUND", "VEXONO", "VEXONO", "VEXONO", "VEXONO", "VEXOOK"} << 1 << 30;
         QTest::newRow("a very long number") << 5 << 32767 << QStringList{QString(60, u'9')} << "3276" << tooFewMedals
@@ -136,7 +136,7 @@ private slots:
         }
         h.click("CoinToCoin");
 
-        QCOMPARE(shop::boxes(h), QStringList{ask + "咕嚕果"} + boxes);
+        QCOMPARE(shop::boxes(h), QStringList{ask + gameTitle} + boxes);
         for (const auto& box : h.dialogs.shown) {
             QCOMPARE(box.defaultText, box.kind == ScriptedDialogs::Kind::Input ? offer : QString());
             QCOMPARE(box.buttons, box.kind == ScriptedDialogs::Kind::Input ? MsgButtons::OkCancel : MsgButtons::Ok);

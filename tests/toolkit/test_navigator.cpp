@@ -142,7 +142,7 @@ private slots:
         h.start("Start");
         h.navigator.switchTo("Shop", menu);
         QCOMPARE(h.currentName(), QString("Shop"));
-        QCOMPARE(h.current().title(), QString("咕嚕果"));
+        QCOMPARE(h.current().title(), gameTitle);
         h.closeBox();
         QCOMPARE(h.currentName(), QString("Start"));
     }

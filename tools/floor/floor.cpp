@@ -1,6 +1,7 @@
 // The floor of the speed measurements: the smallest Qt Widgets program, one
 // window with one label, reporting its first frame like the game does.
 #include "frontend/FirstFrame.h"
+#include "toolkit/GameTitle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,7 +25,7 @@ protected:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Label label(QStringLiteral("咕嚕果"));
+    Label label(tarovin::gameTitle);
     label.setWindowTitle(QStringLiteral("floor"));
     label.resize(958, 576);
     label.show();
