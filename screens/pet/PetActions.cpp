@@ -31,7 +31,7 @@ void PetScreen::Food_Click()
     playSound(QStringLiteral("EAT"));
     food = raisedAtMost100(food, feedStep);
     clean = 1; // eating makes a mess of the mane
-    sv.store.saveAll({{keys::food, food}, {keys::clear, clean}});
+    sv.store.saveAll({{keys::satiety, food}, {keys::cleanliness, clean}});
     ShowPet();
 }
 
@@ -39,7 +39,7 @@ void PetScreen::Play_Click()
 {
     playSound(QStringLiteral("HAPPY"));
     mood = raisedAtMost100(mood, playStep);
-    sv.store.save(keys::happy, mood);
+    sv.store.save(keys::mood, mood);
     ShowPet();
 }
 
@@ -47,7 +47,7 @@ void PetScreen::clear_Click()
 {
     playSound(QStringLiteral("WATER"));
     clean = 2;
-    sv.store.save(keys::clear, clean);
+    sv.store.save(keys::cleanliness, clean);
     ShowPet();
 }
 
@@ -58,17 +58,17 @@ void PetScreen::use_Click()
         // One batch: a gift box is never spent without the cub it brings.
         --giftCount;
         sv.store.saveAll({{keys::gift, giftCount},
-                          {keys::stau, Cub},
-                          {keys::happy, 50},
-                          {keys::food, 50},
-                          {keys::clear, 2},
-                          {keys::loveer, 10}});
+                          {keys::petStage, Cub},
+                          {keys::mood, 50},
+                          {keys::satiety, 50},
+                          {keys::cleanliness, 2},
+                          {keys::closeness, 10}});
         readPetValues();
         // A lion adopted later keeps the birth date of the first opening.
-        sv.store.ensure(keys::pYear, todayYear);
-        sv.store.ensure(keys::pMonth, todayMonth);
-        sv.store.ensure(keys::pDay, todayDay);
-        petState = toInt16(sv.store.get(keys::stau));
+        sv.store.ensure(keys::birthYear, todayYear);
+        sv.store.ensure(keys::birthMonth, todayMonth);
+        sv.store.ensure(keys::birthDay, todayDay);
+        petState = toInt16(sv.store.get(keys::petStage));
         ShowPet();
         return;
     }
@@ -104,7 +104,7 @@ void PetScreen::Vexo_MouseDown(MouseButton button, int x, int y)
     }
     playSound(petState == Cub ? QStringLiteral("AWWKID") : QStringLiteral("AWWREAL"));
     mood = lowered(mood, touchCost);
-    sv.store.save(keys::happy, mood);
+    sv.store.save(keys::mood, mood);
     ShowPet();
 }
 
@@ -155,7 +155,7 @@ void PetScreen::Timer1_Timer()
         walkTicks = 0;
         food = lowered(food, sleepCost);
         ShowPet();
-        sv.store.save(keys::food, food);
+        sv.store.save(keys::satiety, food);
     }
 }
 

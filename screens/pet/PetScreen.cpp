@@ -157,10 +157,10 @@ void PetScreen::design()
 void PetScreen::readPetValues()
 {
     SettingsStore& store = sv.store;
-    food = toInt16(store.get(keys::food));
-    clean = toInt16(store.get(keys::clear));
-    mood = toInt16(store.get(keys::happy));
-    closeness = toInt16(store.get(keys::loveer));
+    food = toInt16(store.get(keys::satiety));
+    clean = toInt16(store.get(keys::cleanliness));
+    mood = toInt16(store.get(keys::mood));
+    closeness = toInt16(store.get(keys::closeness));
 }
 
 bool PetScreen::adult() const
@@ -187,43 +187,43 @@ void PetScreen::onLoad()
     openHour = toInt16(openTime.hour());
     openMinute = toInt16(openTime.minute());
 
-    store.ensure(keys::happy, 50);
-    store.ensure(keys::food, 50);
-    store.ensure(keys::clear, 2);
-    store.ensure(keys::loveer, 10);
-    store.ensure(keys::stau, NoLion);
+    store.ensure(keys::mood, 50);
+    store.ensure(keys::satiety, 50);
+    store.ensure(keys::cleanliness, 2);
+    store.ensure(keys::closeness, 10);
+    store.ensure(keys::petStage, NoLion);
 
     for (const char* sound : {"BTNSOUND", "VEXO", "AWWREAL", "HAPPY", "AWWKID", "EAT", "WATER"})
         sv.sound.preload(QString::fromUtf8(sound));
 
     soundOpt = SoundOption(store.get(keys::soundOpt));
     readPetValues();
-    petState = toInt16(store.get(keys::stau));
+    petState = toInt16(store.get(keys::petStage));
     giftCount = store.get(keys::gift);
 
-    store.ensure(keys::year, todayYear);
-    store.ensure(keys::month, todayMonth);
-    store.ensure(keys::day, todayDay);
-    store.ensure(keys::pYear, todayYear);
-    store.ensure(keys::pMonth, todayMonth);
-    store.ensure(keys::pDay, todayDay);
-    store.ensure(keys::hour, openHour);
-    store.ensure(keys::minute, openMinute);
+    store.ensure(keys::lastVisitYear, todayYear);
+    store.ensure(keys::lastVisitMonth, todayMonth);
+    store.ensure(keys::lastVisitDay, todayDay);
+    store.ensure(keys::birthYear, todayYear);
+    store.ensure(keys::birthMonth, todayMonth);
+    store.ensure(keys::birthDay, todayDay);
+    store.ensure(keys::lastVisitHour, openHour);
+    store.ensure(keys::lastVisitMinute, openMinute);
 
     auto stored16 = [&store](const StoreKey& key) {
         return toInt16(store.get(key));
     };
     // Only an imported save can hold a date or time that does not exist; it
     // counts as today and now, so nothing is charged for it.
-    const QDate lastDate = dateOr(stored16(keys::year), stored16(keys::month), stored16(keys::day), today);
-    const QTime lastTime = timeOr(stored16(keys::hour), stored16(keys::minute), openTime);
-    const QDate storedBirth = QDate(stored16(keys::pYear), stored16(keys::pMonth), stored16(keys::pDay));
+    const QDate lastDate = dateOr(stored16(keys::lastVisitYear), stored16(keys::lastVisitMonth), stored16(keys::lastVisitDay), today);
+    const QTime lastTime = timeOr(stored16(keys::lastVisitHour), stored16(keys::lastVisitMinute), openTime);
+    const QDate storedBirth = QDate(stored16(keys::birthYear), stored16(keys::birthMonth), stored16(keys::birthDay));
     const QDate birthDate = storedBirth.isValid() ? storedBirth : today;
     if (!storedBirth.isValid()) {
         // Repair it, or a lion with a broken birth date would never grow up.
-        store.saveAll({{keys::pYear, todayYear},
-                       {keys::pMonth, todayMonth},
-                       {keys::pDay, todayDay}});
+        store.saveAll({{keys::birthYear, todayYear},
+                       {keys::birthMonth, todayMonth},
+                       {keys::birthDay, todayDay}});
     }
 
     // Only the two clock times count, not the dates: the days between are
@@ -236,7 +236,7 @@ void PetScreen::onLoad()
 
     if (closeness <= runawayCloseness) {
         petState = RanAway;
-        store.save(keys::stau, RanAway);
+        store.save(keys::petStage, RanAway);
     }
 
     ShowPet();
@@ -266,7 +266,7 @@ void PetScreen::onLoad()
 void PetScreen::applyNewDay()
 {
     closeness = closenessAfterNewDay(closeness, food, mood);
-    sv.store.save(keys::loveer, closeness);
+    sv.store.save(keys::closeness, closeness);
 }
 
 void PetScreen::ApplyAwayMinutes()
@@ -276,12 +276,12 @@ void PetScreen::ApplyAwayMinutes()
     if (awayMinutes >= foodFallsAfter) {
         food = afterTimeAway(food, awayMinutes, foodMinutesPerPoint);
         ShowPet();
-        sv.store.save(keys::food, food);
+        sv.store.save(keys::satiety, food);
     }
     if (awayMinutes >= moodFallsAfter) {
         mood = afterTimeAway(mood, awayMinutes, moodMinutesPerPoint);
         ShowPet();
-        sv.store.save(keys::happy, mood);
+        sv.store.save(keys::mood, mood);
     }
 }
 
@@ -344,9 +344,9 @@ void PetScreen::ShowPet()
         unlockAchievement(*this, ui.notice, AchievementId::PetExit);
 
     if (hasLion) {
-        sv.store.ensure(keys::pYear, todayYear);
-        sv.store.ensure(keys::pMonth, todayMonth);
-        sv.store.ensure(keys::pDay, todayDay);
+        sv.store.ensure(keys::birthYear, todayYear);
+        sv.store.ensure(keys::birthMonth, todayMonth);
+        sv.store.ensure(keys::birthDay, todayDay);
     }
 }
 
@@ -354,11 +354,11 @@ void PetScreen::beforeLeaving()
 {
     // The time of opening, not of leaving, is what the next opening compares
     // with: time spent on the screen counts as time away.
-    sv.store.saveAll({{keys::year, todayYear},
-                      {keys::month, todayMonth},
-                      {keys::day, todayDay},
-                      {keys::minute, openMinute},
-                      {keys::hour, openHour}});
+    sv.store.saveAll({{keys::lastVisitYear, todayYear},
+                      {keys::lastVisitMonth, todayMonth},
+                      {keys::lastVisitDay, todayDay},
+                      {keys::lastVisitMinute, openMinute},
+                      {keys::lastVisitHour, openHour}});
 }
 
 } // namespace tarovin

@@ -62,9 +62,9 @@ private slots:
         h.click(button);
 
         QCOMPARE(h.audio.played, QStringList{sound});
-        QCOMPARE(h.stored(keys::pet, keys::food), foodAfter);
-        QCOMPARE(h.stored(keys::pet, keys::happy), moodAfter);
-        QCOMPARE(h.stored(keys::pet, keys::clear), cleanAfter);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), foodAfter);
+        QCOMPARE(h.stored(keys::pet, keys::mood), moodAfter);
+        QCOMPARE(h.stored(keys::pet, keys::cleanliness), cleanAfter);
         QCOMPARE(h.ctl("foodtxt").caption, QString("飽食度:%1%").arg(foodAfter));
         QCOMPARE(h.ctl("happytxt").caption, QString("心情值:%1%").arg(moodAfter));
         QCOMPARE(h.ctl("Vexo").picture.name, look);
@@ -80,7 +80,7 @@ private slots:
         for (const char* b : {"Food", "Play", "clear"})
             h.click(b);
         QVERIFY(h.audio.played.isEmpty());
-        QCOMPARE(h.stored(keys::pet, keys::food), 63);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 63);
     }
 
     void aGiftBoxBringsANewCub_data()
@@ -109,13 +109,13 @@ private slots:
         h.click("use");
 
         QCOMPARE(h.stored(keys::items, keys::gift), 1);
-        QCOMPARE(h.stored(keys::pet, keys::stau), 2);
-        QCOMPARE(h.stored(keys::pet, keys::food), 50);
-        QCOMPARE(h.stored(keys::pet, keys::happy), 50);
-        QCOMPARE(h.stored(keys::pet, keys::loveer), 10);
-        QCOMPARE(h.stored(keys::pet, keys::clear), 2);
-        QCOMPARE(h.stored(keys::pet, keys::pDay), born.day());
-        QCOMPARE(h.stored(keys::pet, keys::pMonth), born.month());
+        QCOMPARE(h.stored(keys::pet, keys::petStage), 2);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 50);
+        QCOMPARE(h.stored(keys::pet, keys::mood), 50);
+        QCOMPARE(h.stored(keys::pet, keys::closeness), 10);
+        QCOMPARE(h.stored(keys::pet, keys::cleanliness), 2);
+        QCOMPARE(h.stored(keys::pet, keys::birthDay), born.day());
+        QCOMPARE(h.stored(keys::pet, keys::birthMonth), born.month());
         QCOMPARE(h.ctl("petname").caption, QString("目前有幼年獅子"));
         const Control& lion = h.ctl("Vexo");
         QVERIFY(lion.visible);
@@ -158,20 +158,20 @@ private slots:
         QCOMPARE(box.title, QString("咕嚕果"));
         QVERIFY(box.buttons == MsgButtons::YesNo);
         QVERIFY(box.icon == MsgIcon::None);
-        QCOMPARE(h.stored(keys::pet, keys::stau), 4);
+        QCOMPARE(h.stored(keys::pet, keys::petStage), 4);
         QCOMPARE(h.stored(keys::items, keys::gift), 0);
         if (answer == MsgYes) {
             QCOMPARE(h.currentName(), QString("Shop"));
             QCOMPARE(h.openCount(), 1);
             QCOMPARE(h.audio.events, (QStringList{"BTNSOUND", "STOP"}));
             // The visit is recorded as on every way out.
-            QCOMPARE(h.stored(keys::settings, keys::hour), 9);
-            QCOMPARE(h.stored(keys::settings, keys::minute), 0);
+            QCOMPARE(h.stored(keys::settings, keys::lastVisitHour), 9);
+            QCOMPARE(h.stored(keys::settings, keys::lastVisitMinute), 0);
         } else {
             QCOMPARE(h.currentName(), QString("Petpage"));
             QCOMPARE(h.audio.events, QStringList{"BTNSOUND"});
             QVERIFY(h.ctl("use").visible);
-            QCOMPARE(h.stored(keys::settings, keys::minute), 50);
+            QCOMPARE(h.stored(keys::settings, keys::lastVisitMinute), 50);
         }
     }
 
@@ -207,7 +207,7 @@ private slots:
             h.mouseUp("Vexo", MouseButton(button), 300, 300);
         }
         QCOMPARE(h.audio.played, QStringList(5, sound));
-        QCOMPARE(h.stored(keys::pet, keys::happy), moodAfter);
+        QCOMPARE(h.stored(keys::pet, keys::mood), moodAfter);
         QCOMPARE(h.ctl("happytxt").caption, QString("心情值:%1%").arg(moodAfter));
         QCOMPARE(h.ctl("Vexo").picture.name, look);
     }
@@ -218,7 +218,7 @@ private slots:
         openWith(h, {10, 25, 50, 2, 2});
         h.mouseDown("Vexo", MouseButton::Left, 10, 10);
         QCOMPARE(h.ctl("Vexo").picture.name, QString("lion_sad"));
-        QCOMPARE(h.stored(keys::pet, keys::happy), 20);
+        QCOMPARE(h.stored(keys::pet, keys::mood), 20);
     }
 
     void onlyTheLeftButtonDrags_data()
@@ -371,10 +371,10 @@ private slots:
         h.random.push(0.0);
         h.advance(napAfterMs - 1);
         QVERIFY(!page.sleeping);
-        QCOMPARE(h.stored(keys::pet, keys::food), 80);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 80);
         h.advance(1);
         QVERIFY(page.sleeping);
-        QCOMPARE(h.stored(keys::pet, keys::food), 72);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 72);
         QCOMPARE(h.ctl("foodtxt").caption, QString("飽食度:72%"));
         const int restingAt = h.ctl("Vexo").left;
 
@@ -390,7 +390,7 @@ private slots:
         // The next nap comes 250 walking ticks later.
         noTurns(h, 20);
         h.advance(napAfterMs);
-        QCOMPARE(h.stored(keys::pet, keys::food), 64);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 64);
     }
 
     void aSleepingLionCanBeTouchedAndDraggedButSleepsOn()
@@ -435,9 +435,9 @@ private slots:
         QCOMPARE(int(page.walkTicks), 100);
         noTurns(h);
         h.advance(149 * tick);
-        QCOMPARE(h.stored(keys::pet, keys::food), 80);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 80);
         h.advance(tick);
-        QCOMPARE(h.stored(keys::pet, keys::food), 72);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 72);
     }
 
     void anEmptyRoomStillMakesTheLionHungrier_data()
@@ -454,10 +454,10 @@ private slots:
         openWith(h, {50, 50, 50, 2, stage});
         noTurns(h);
         h.advance(napAfterMs);
-        QCOMPARE(h.stored(keys::pet, keys::food), 42);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 42);
         noTurns(h);
         h.advance(10000 + napAfterMs);
-        QCOMPARE(h.stored(keys::pet, keys::food), 34);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 34);
         QVERIFY(!h.ctl("Vexo").visible);
         QVERIFY(!h.ctl("foodtxt").visible);
     }
