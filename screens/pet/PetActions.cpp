@@ -55,14 +55,16 @@ void PetScreen::use_Click()
 {
     playSound(QStringLiteral("BTNSOUND"));
     if (giftCount >= 1) {
-        // One batch: a gift box is never spent without the cub it brings.
+        // One batch: a gift box is never spent without the cub it brings,
+        // and the cub starts where the first lion of a fresh store does.
         --giftCount;
+        const auto asNew = [](const StoreKey& key) { return SettingsStore::Entry{key, key.ensuredAs.value()}; };
         sv.store.saveAll({{keys::gift, giftCount},
                           {keys::petStage, Cub},
-                          {keys::mood, 50},
-                          {keys::satiety, 50},
-                          {keys::cleanliness, 2},
-                          {keys::closeness, 10}});
+                          asNew(keys::mood),
+                          asNew(keys::satiety),
+                          asNew(keys::cleanliness),
+                          asNew(keys::closeness)});
         readPetValues();
         // A lion adopted later keeps the birth date of the first opening.
         sv.store.ensure(keys::birthYear, todayYear);

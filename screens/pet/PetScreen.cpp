@@ -34,6 +34,9 @@ constexpr int daysToLeave = 3;
 // Closeness at or below this on opening: the lion runs away for good.
 constexpr int runawayCloseness = 5;
 
+static_assert(keys::petStage.ensuredAs == NoLion, "a fresh store has no lion yet");
+static_assert(keys::petStage.low == NoLion && keys::petStage.high == RanAway, "the stages are all the store holds");
+
 } // namespace
 
 PetScreen::PetScreen(Services& services) : MenuChild(services, screen::pet, formSize::wide) {}
@@ -187,11 +190,8 @@ void PetScreen::onLoad()
     openHour = toInt16(openTime.hour());
     openMinute = toInt16(openTime.minute());
 
-    store.ensure(keys::mood, 50);
-    store.ensure(keys::satiety, 50);
-    store.ensure(keys::cleanliness, 2);
-    store.ensure(keys::closeness, 10);
-    store.ensure(keys::petStage, NoLion);
+    for (const StoreKey& key : {keys::mood, keys::satiety, keys::cleanliness, keys::closeness, keys::petStage})
+        store.ensure(key);
 
     for (const char* sound : {"BTNSOUND", "VEXO", "AWWREAL", "HAPPY", "AWWKID", "EAT", "WATER"})
         sv.sound.preload(QString::fromUtf8(sound));
