@@ -13,19 +13,19 @@ namespace tarovin::test::pet {
 inline const QDateTime now(QDate(2026, 3, 12), QTime(9, 0));
 
 struct Lion {
-    int food = 50;
+    int satiety = 50;
     int mood = 50;
     int closeness = 10;
-    int clean = 2;
+    int cleanliness = 2;
     int stage = 2; // a cub
 };
 
 inline void storeLion(Harness& h, const Lion& lion)
 {
-    h.store.saveAll({{keys::pet, keys::satiety, lion.food},
+    h.store.saveAll({{keys::pet, keys::satiety, lion.satiety},
                      {keys::pet, keys::mood, lion.mood},
                      {keys::pet, keys::closeness, lion.closeness},
-                     {keys::pet, keys::cleanliness, lion.clean},
+                     {keys::pet, keys::cleanliness, lion.cleanliness},
                      {keys::pet, keys::petStage, lion.stage}});
 }
 

@@ -246,7 +246,7 @@ private slots:
         // walks 24 steps right, turns at the draw at 1670 ms and walks 5
         // steps back.
         h.advance(29 * tick);
-        QCOMPARE(int(page.walkDir), drags ? 1 : -1);
+        QCOMPARE(int(page.walkDirection), drags ? 1 : -1);
         QCOMPARE(h.ctl("Vexo").left, drags ? 5780 : 5280 + (24 - 5) * 200);
         QCOMPARE(h.ctl("Vexo").picture.mirrored, !drags);
     }
@@ -310,10 +310,10 @@ private slots:
         // The cub's right side reaches the window's edge at Left 11375.
         h.advance(10 * tick);
         QCOMPARE(lion.left, 11280);
-        QCOMPARE(int(page.walkDir), 1);
+        QCOMPARE(int(page.walkDirection), 1);
         h.advance(tick);
         QCOMPARE(lion.left, 11480);
-        QCOMPARE(int(page.walkDir), -1);
+        QCOMPARE(int(page.walkDirection), -1);
         QVERIFY(lion.picture.mirrored);
         // Back down from the bed below Left 9112.
         h.advance(12 * tick);
@@ -322,7 +322,7 @@ private slots:
         // And about turn at the left edge.
         h.advance(46 * tick);
         QCOMPARE(lion.left, -120);
-        QCOMPARE(int(page.walkDir), 1);
+        QCOMPARE(int(page.walkDirection), 1);
         QVERIFY(!lion.picture.mirrored);
         h.advance(tick);
         QCOMPARE(lion.left, 80);
@@ -345,7 +345,7 @@ private slots:
         PetScreen& page = openWith(h, {10, 80, 50, 2, 2});
         h.random.push(draw);
         h.advance(1670);
-        QCOMPARE(int(page.walkDir), walkDir);
+        QCOMPARE(int(page.walkDirection), walkDir);
         const Control& lion = h.ctl("Vexo");
         // A hungry lion still looks hungry when it turns about.
         QCOMPARE(lion.picture.name, QString("lion_hungry"));
@@ -354,10 +354,10 @@ private slots:
         if (walkDir == -1) {
             h.random.push(0.0);
             h.advance(1670);
-            QCOMPARE(int(page.walkDir), -1);
+            QCOMPARE(int(page.walkDirection), -1);
             h.random.push(0.4);
             h.advance(1670);
-            QCOMPARE(int(page.walkDir), 1);
+            QCOMPARE(int(page.walkDirection), 1);
             QVERIFY(!lion.picture.mirrored);
         }
     }
@@ -380,7 +380,7 @@ private slots:
 
         h.advance(10000 - 1); // asleep: neither walking nor turning
         QCOMPARE(h.ctl("Vexo").left, restingAt);
-        QCOMPARE(int(page.walkDir), 1);
+        QCOMPARE(int(page.walkDirection), 1);
         QVERIFY(page.sleeping);
         h.advance(1);
         QVERIFY(!page.sleeping);
@@ -432,7 +432,7 @@ private slots:
         noTurns(h);
         h.advance(100 * tick);
         reopen(h);
-        QCOMPARE(int(page.walkTicks), 100);
+        QCOMPARE(int(page.ticksSinceNap), 100);
         noTurns(h);
         h.advance(149 * tick);
         QCOMPARE(h.stored(keys::pet, keys::satiety), 80);

@@ -61,7 +61,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(double, reversed);
-        QCOMPARE(tarovin::pet::ReversePercent(value), reversed);
+        QCOMPARE(tarovin::pet::reversePercent(value), reversed);
     }
 
     void minutesAwayLowerSatietyAndMood_data()
@@ -101,7 +101,7 @@ private slots:
 
         QCOMPARE(h.stored(keys::pet, keys::satiety), foodAfter);
         QCOMPARE(h.stored(keys::pet, keys::mood), moodAfter);
-        QCOMPARE(int(page.food), foodAfter);
+        QCOMPARE(int(page.satiety), foodAfter);
         QCOMPARE(h.ctl("foodtxt").caption, QString("飽食度:%1%").arg(foodAfter));
         QCOMPARE(h.ctl("happytxt").caption, QString("心情值:%1%").arg(moodAfter));
         QCOMPARE(h.stored(keys::pet, keys::closeness), 50); // no new day
@@ -349,7 +349,7 @@ private slots:
         h.store.saveInt(section, key, value);
         h.start("Petpage");
 
-        QCOMPARE(int(page.petState), 2);
+        QCOMPARE(int(page.stage), 2);
         QCOMPARE(h.ctl("petname").caption, QString("目前有幼年獅子"));
         QCOMPARE(h.stored(keys::pet, keys::satiety), 40);
         QCOMPARE(h.stored(keys::pet, keys::mood), 30);
