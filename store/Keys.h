@@ -199,6 +199,8 @@ constexpr bool wellFormed()
             ++sectionAt; // sections only ever move forward
         if (sectionAt == sections.size() || key.name.empty() || key.low > key.high)
             return false;
+        if (key.ensuredAs && (*key.ensuredAs < key.low || *key.ensuredAs > key.high))
+            return false;
         for (size_t j = 0; j < i; ++j)
             if (schema[j] == key)
                 return false;
@@ -207,7 +209,8 @@ constexpr bool wellFormed()
 }
 } // namespace detail
 
-static_assert(detail::wellFormed(), "each key once, sections in save-file order, a range low..high");
+static_assert(detail::wellFormed(),
+              "each key once, sections in save-file order, a range low..high that holds what is ensured");
 static_assert(detail::countIn(items) == itemKeys.size(), "itemKeys holds every ITEMS key");
 
 } // namespace keys

@@ -49,7 +49,8 @@ public:
     // screen needs one.
     qint32 get(const StoreKey& key, qint32 whenMissing) const { return getInt(key.section, key, whenMissing); }
     WriteResult save(const StoreKey& key, qint32 value) { return saveInt(key.section, key, value); }
-    // Ensures a key with the value the schema gives it.
+    // Ensures a key with the value the schema gives it; a key whose value
+    // only its screen knows has none, and throws.
     void ensure(const StoreKey& key) { ensureInt(key.section, key, key.ensuredAs.value()); }
     // Ensures a key with a value of the screen's own, such as the date or
     // time of an opening, which the schema cannot know.
