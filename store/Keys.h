@@ -6,13 +6,15 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 // The schema of the store: every section and every key the game keeps, each
 // described once with what it holds, what it reads as when missing, what the
-// game itself may ever write into it and who ensures it. The screens read and
-// write through these keys (SettingsStore::get, save, ensure); the tests that
-// plant hostile values and check what the game wrote read the same table.
+// game itself may ever write into it, who ensures it and with what. The
+// screens read and write through these keys (SettingsStore::get, save,
+// ensure); the tests that plant hostile values and check what the game wrote
+// read the same table.
 namespace tarovin {
 
 // The sound option "SOUNDOPT".
@@ -45,10 +47,13 @@ struct StoreKey {
     StoreSection section;
     std::string_view name;
     StoreKind kind;
-    qint32 byDefault; // what a missing or non-numeric value reads as
-    qint64 low;       // the least and the greatest value that the game itself
-    qint64 high;      // may ever write
+    qint32 whenMissing; // what a missing or non-numeric value reads as
+    qint64 low;         // the least and the greatest value that the game itself
+    qint64 high;        // may ever write
     EnsuredBy ensuredBy;
+    // What ensuredBy writes into the key when it is missing; nothing where
+    // that is the date or time of the opening, which only the screen knows.
+    std::optional<qint32> ensuredAs;
 
     QString text() const { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
     // A key stands for its name where the store is addressed by text.
@@ -80,48 +85,64 @@ using detail::int16max;
 using detail::int16min;
 using detail::int32max;
 
+// Written by the ensuring screen as the date or time of its opening.
+inline constexpr std::optional<qint32> ofTheOpening = std::nullopt;
+
+// Each row: section, name, kind, read when missing, the range the game
+// writes (low, high), who ensures the key and what it writes then.
+
 // SETTINGS
-inline constexpr StoreKey soundOpt{settings, "SOUNDOPT", Choice, qint32(SoundOption::NotSet), 1, 2, Menu};
-inline constexpr StoreKey diamond{settings, "DIAMOND", Count16, 0, int16min, int16max, Menu};
-inline constexpr StoreKey iron{settings, "IRON", Count16, 0, int16min, int16max, Menu};
-inline constexpr StoreKey maxScore{settings, "MAXSCORE", Score32, 0, 0, int32max, Game};
+inline constexpr StoreKey soundOpt{settings, "SOUNDOPT", Choice, qint32(SoundOption::NotSet), 1, 2, Menu, qint32(SoundOption::On)};
+inline constexpr StoreKey diamond{settings, "DIAMOND", Count16, 0, int16min, int16max, Menu, 0};
+inline constexpr StoreKey iron{settings, "IRON", Count16, 0, int16min, int16max, Menu, 0};
+inline constexpr StoreKey maxScore{settings, "MAXSCORE", Score32, 0, 0, int32max, Game, 0};
 // The last opening of the pet screen.
-inline constexpr StoreKey year{settings, "YEAR", DatePart, 0, 1, 9999, PetScreen};
-inline constexpr StoreKey month{settings, "MONTH", DatePart, 0, 1, 12, PetScreen};
-inline constexpr StoreKey day{settings, "DAY", DatePart, 0, 1, 31, PetScreen};
-inline constexpr StoreKey hour{settings, "HOUR", TimePart, 0, 0, 23, PetScreen};
-inline constexpr StoreKey minute{settings, "MINUTE", TimePart, 0, 0, 59, PetScreen};
+inline constexpr StoreKey lastVisitYear{settings, "YEAR", DatePart, 0, 1, 9999, PetScreen, ofTheOpening};
+inline constexpr StoreKey lastVisitMonth{settings, "MONTH", DatePart, 0, 1, 12, PetScreen, ofTheOpening};
+inline constexpr StoreKey lastVisitDay{settings, "DAY", DatePart, 0, 1, 31, PetScreen, ofTheOpening};
+inline constexpr StoreKey lastVisitHour{settings, "HOUR", TimePart, 0, 0, 23, PetScreen, ofTheOpening};
+inline constexpr StoreKey lastVisitMinute{settings, "MINUTE", TimePart, 0, 0, 59, PetScreen, ofTheOpening};
 
 // ITEMS, one per article of the shop
-inline constexpr StoreKey nightUi{items, "NIGHTUI", ItemCount, 0, int16min, int32max, Menu};
-inline constexpr StoreKey scoreX{items, "SCOREX", ItemCount, 0, int16min, int32max, Menu};
-inline constexpr StoreKey noTnt{items, "NOTNT", ItemCount, 0, int16min, int32max, Menu};
-inline constexpr StoreKey slowLion{items, "SLOWLION", ItemCount, 0, int16min, int32max, Menu};
-inline constexpr StoreKey totem{items, "TOTEM", ItemCount, 0, int16min, int32max, Menu};
-inline constexpr StoreKey autoFood{items, "AUTOFOOD", ItemCount, 0, int16min, int32max, Menu};
-inline constexpr StoreKey gift{items, "GIFT", ItemCount, 0, int16min, int32max, Menu};
+inline constexpr StoreKey nightUi{items, "NIGHTUI", ItemCount, 0, int16min, int32max, Menu, 0};
+inline constexpr StoreKey scoreX{items, "SCOREX", ItemCount, 0, int16min, int32max, Menu, 0};
+inline constexpr StoreKey noTnt{items, "NOTNT", ItemCount, 0, int16min, int32max, Menu, 0};
+inline constexpr StoreKey slowLion{items, "SLOWLION", ItemCount, 0, int16min, int32max, Menu, 0};
+inline constexpr StoreKey totem{items, "TOTEM", ItemCount, 0, int16min, int32max, Menu, 0};
+inline constexpr StoreKey autoFood{items, "AUTOFOOD", ItemCount, 0, int16min, int32max, Menu, 0};
+inline constexpr StoreKey gift{items, "GIFT", ItemCount, 0, int16min, int32max, Menu, 0};
 
-// PET
-inline constexpr StoreKey food{pet, "FOOD", Level16, 0, int16min, 100, PetScreen};
-inline constexpr StoreKey happy{pet, "HAPPY", Level16, 0, int16min, 100, PetScreen};
-inline constexpr StoreKey loveer{pet, "LOVEER", Level16, 0, int16min, 100, PetScreen};
-inline constexpr StoreKey clear{pet, "CLEAR", Choice, 0, 1, 2, PetScreen};  // 1 dirty, 2 clean
-inline constexpr StoreKey stau{pet, "STAU", Choice, 0, 1, 4, PetScreen};    // the lion's stage of life
-inline constexpr StoreKey pYear{pet, "PYEAR", DatePart, 0, 1, 9999, PetScreen}; // the lion's birth date
-inline constexpr StoreKey pMonth{pet, "PMONTH", DatePart, 0, 1, 12, PetScreen};
-inline constexpr StoreKey pDay{pet, "PDAY", DatePart, 0, 1, 31, PetScreen};
+// PET: a fresh store has no lion yet; every lion, the first as any adopted
+// later, starts half fed, in a middling mood, clean and barely close.
+inline constexpr StoreKey satiety{pet, "FOOD", Level16, 0, int16min, 100, PetScreen, 50};
+inline constexpr StoreKey mood{pet, "HAPPY", Level16, 0, int16min, 100, PetScreen, 50};
+inline constexpr StoreKey closeness{pet, "LOVEER", Level16, 0, int16min, 100, PetScreen, 10};
+inline constexpr StoreKey cleanliness{pet, "CLEAR", Choice, 0, 1, 2, PetScreen, 2}; // 1 dirty, 2 clean
+// The lion's stage of life: 1 no lion, 2 cub, 3 adult, 4 ran away.
+inline constexpr StoreKey petStage{pet, "STAU", Choice, 0, 1, 4, PetScreen, 1};
+// The lion's birth date.
+inline constexpr StoreKey birthYear{pet, "PYEAR", DatePart, 0, 1, 9999, PetScreen, ofTheOpening};
+inline constexpr StoreKey birthMonth{pet, "PMONTH", DatePart, 0, 1, 12, PetScreen, ofTheOpening};
+inline constexpr StoreKey birthDay{pet, "PDAY", DatePart, 0, 1, 31, PetScreen, ofTheOpening};
 
-// AVDA, one per achievement: 0 or missing not armed, 1 armed, 2 achieved
-inline constexpr StoreKey avdaTitle{avda, "TITLE", Choice, 0, 1, 2, AchievementsScreen};
-inline constexpr StoreKey avdaCbStart{avda, "CBSTART", Choice, 0, 1, 2, AchievementsScreen};
-inline constexpr StoreKey avdaPetExit{avda, "PETEXIT", Choice, 0, 1, 2, AchievementsScreen};
-inline constexpr StoreKey avdaFifty{avda, "FIFTY", Choice, 0, 1, 2, AchievementsScreen};
-inline constexpr StoreKey avdaTenTm{avda, "TENTM", Choice, 0, 1, 2, AchievementsScreen};
-inline constexpr StoreKey avdaAngry{avda, "ANGRY", Choice, 0, 1, 2, AchievementsScreen};
-inline constexpr StoreKey avdaUseAll{avda, "USEALL", Choice, 0, 1, 2, AchievementsScreen};
-inline constexpr StoreKey avdaTotem{avda, "TOTEM", Choice, 0, 1, 2, AchievementsScreen};
-inline constexpr StoreKey avdaPet{avda, "PET", Choice, 0, 1, 2, AchievementsScreen};
-inline constexpr StoreKey avdaTwenty{avda, "TWENTY", Choice, 0, 1, 2, AchievementsScreen};
+// AVDA, one per achievement; the achievements screen arms every one.
+inline constexpr qint32 avdaNotArmed = 0; // also what a missing key means
+inline constexpr qint32 avdaArmed = 1;
+inline constexpr qint32 avdaAchieved = 2;
+constexpr StoreKey achievementKey(std::string_view name)
+{
+    return {avda, name, Choice, avdaNotArmed, avdaArmed, avdaAchieved, AchievementsScreen, avdaArmed};
+}
+inline constexpr StoreKey avdaTitle = achievementKey("TITLE");
+inline constexpr StoreKey avdaCbStart = achievementKey("CBSTART");
+inline constexpr StoreKey avdaPetExit = achievementKey("PETEXIT");
+inline constexpr StoreKey avdaFifty = achievementKey("FIFTY");
+inline constexpr StoreKey avdaTenTm = achievementKey("TENTM");
+inline constexpr StoreKey avdaAngry = achievementKey("ANGRY");
+inline constexpr StoreKey avdaUseAll = achievementKey("USEALL");
+inline constexpr StoreKey avdaTotem = achievementKey("TOTEM");
+inline constexpr StoreKey avdaPet = achievementKey("PET");
+inline constexpr StoreKey avdaTwenty = achievementKey("TWENTY");
 
 // The sections in the order a save file lists them.
 inline constexpr std::array sections{settings, items, pet, avda};
@@ -129,9 +150,9 @@ inline constexpr std::array sections{settings, items, pet, avda};
 // Every key of the store, section by section in the order of sections.
 // The items stand in the order the menu ensures them and the shop stores them.
 inline constexpr std::array schema{
-    soundOpt, diamond, iron, maxScore, year, month, day, hour, minute,
+    soundOpt, diamond, iron, maxScore, lastVisitYear, lastVisitMonth, lastVisitDay, lastVisitHour, lastVisitMinute,
     nightUi, scoreX, noTnt, slowLion, totem, autoFood, gift,
-    food, happy, loveer, clear, stau, pYear, pMonth, pDay,
+    satiety, mood, closeness, cleanliness, petStage, birthYear, birthMonth, birthDay,
     avdaTitle, avdaCbStart, avdaPetExit, avdaFifty, avdaTenTm, avdaAngry, avdaUseAll, avdaTotem, avdaPet, avdaTwenty,
 };
 
@@ -178,6 +199,8 @@ constexpr bool wellFormed()
             ++sectionAt; // sections only ever move forward
         if (sectionAt == sections.size() || key.name.empty() || key.low > key.high)
             return false;
+        if (key.ensuredAs && (*key.ensuredAs < key.low || *key.ensuredAs > key.high))
+            return false;
         for (size_t j = 0; j < i; ++j)
             if (schema[j] == key)
                 return false;
@@ -186,7 +209,8 @@ constexpr bool wellFormed()
 }
 } // namespace detail
 
-static_assert(detail::wellFormed(), "each key once, sections in save-file order, a range low..high");
+static_assert(detail::wellFormed(),
+              "each key once, sections in save-file order, a range low..high that holds what is ensured");
 static_assert(detail::countIn(items) == itemKeys.size(), "itemKeys holds every ITEMS key");
 
 } // namespace keys

@@ -42,11 +42,18 @@ public:
     // Writes value only when the key is missing or does not hold a number.
     void ensureInt(const QString& section, const QString& key, qint32 value);
 
-    // The same through the schema: a key of Keys.h, read with its default.
-    qint32 get(const StoreKey& key) const { return getInt(key.section, key, key.byDefault); }
-    // Read with another default than the schema's, where a screen needs one.
+    // The same through the schema: a key of Keys.h, read as the schema says
+    // a missing one reads.
+    qint32 get(const StoreKey& key) const { return getInt(key.section, key, key.whenMissing); }
+    // Read with another value for a missing key than the schema's, where a
+    // screen needs one.
     qint32 get(const StoreKey& key, qint32 whenMissing) const { return getInt(key.section, key, whenMissing); }
     WriteResult save(const StoreKey& key, qint32 value) { return saveInt(key.section, key, value); }
+    // Ensures a key with the value the schema gives it; a key whose value
+    // only its screen knows has none, and throws.
+    void ensure(const StoreKey& key) { ensureInt(key.section, key, key.ensuredAs.value()); }
+    // Ensures a key with a value of the screen's own, such as the date or
+    // time of an opening, which the schema cannot know.
     void ensure(const StoreKey& key, qint32 value) { ensureInt(key.section, key, value); }
     // Removes every section and key of the application.
     WriteResult deleteApp();

@@ -106,6 +106,7 @@ Control& Form::addStyledLabel(const LabelSpec& label, const LabelStyle& style)
     Control& c = addLabel(QString::fromUtf8(label.name), label.rect, label.caption);
     c.fontSize = style.fontSize;
     c.foreColor = label.foreColor.isEmpty() ? style.foreColor : label.foreColor;
+    c.backColor = label.backColor;
     c.align = style.align;
     return c;
 }

@@ -29,12 +29,14 @@ inline constexpr FormSize standard{14220, 8640};
 inline constexpr FormSize wide{14370, 8640}; // the menu and the pet screen
 } // namespace formSize
 
-// One label of a screen's design table. An empty colour takes the table's.
+// One label of a screen's design table. An empty fore colour takes the
+// table's; an empty back colour leaves the label transparent.
 struct LabelSpec {
     const char* name;
     Rect rect;
     QString caption;
     QString foreColor = {};
+    QString backColor = {};
 };
 // What every label of one table shares.
 struct LabelStyle {

@@ -68,7 +68,7 @@ void AchievementsScreen::onLoad()
     sv.sound.preload(clickSound);
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
     for (AchievementId id : armingOrder)
-        sv.store.ensure(achievement(id).key, achievementArmed);
+        sv.store.ensure(achievement(id).key);
 }
 
 

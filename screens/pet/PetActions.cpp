@@ -21,55 +21,61 @@ namespace {
 constexpr int feedStep = 13;
 constexpr int playStep = 5;
 constexpr int touchCost = 5;   // mood lost when an unwell lion is touched
-constexpr int sleepCost = 8;   // satiety lost at every nap
-constexpr int ticksBeforeSleep = 250;
+constexpr int napCost = 8;     // satiety lost at every nap
+constexpr int ticksBeforeNap = 250;
+// A turn draw picks one of three: turn left, turn right, or walk on.
+constexpr int turnChoices = 3;
+constexpr int turnLeft = 1;
+constexpr int turnRight = 2;
 
 } // namespace
 
-void PetScreen::Food_Click()
+void PetScreen::feedTapped()
 {
     playSound(Sound::Eat);
-    food = raisedAtMost100(food, feedStep);
-    clean = 1; // eating makes a mess of the mane
-    sv.store.saveAll({{keys::food, food}, {keys::clear, clean}});
-    ShowPet();
+    satiety = raisedAtMost100(satiety, feedStep);
+    cleanliness = Dirty; // eating makes a mess of the mane
+    sv.store.saveAll({{keys::satiety, satiety}, {keys::cleanliness, cleanliness}});
+    showState();
 }
 
-void PetScreen::Play_Click()
+void PetScreen::playTapped()
 {
     playSound(Sound::Happy);
     mood = raisedAtMost100(mood, playStep);
-    sv.store.save(keys::happy, mood);
-    ShowPet();
+    sv.store.save(keys::mood, mood);
+    showState();
 }
 
-void PetScreen::clear_Click()
+void PetScreen::washTapped()
 {
     playSound(Sound::Water);
-    clean = 2;
-    sv.store.save(keys::clear, clean);
-    ShowPet();
+    cleanliness = Clean;
+    sv.store.save(keys::cleanliness, cleanliness);
+    showState();
 }
 
-void PetScreen::use_Click()
+void PetScreen::useGiftBoxTapped()
 {
     playSound(Sound::Click);
-    if (giftCount >= 1) {
-        // One batch: a gift box is never spent without the cub it brings.
-        --giftCount;
-        sv.store.saveAll({{keys::gift, giftCount},
-                          {keys::stau, Cub},
-                          {keys::happy, 50},
-                          {keys::food, 50},
-                          {keys::clear, 2},
-                          {keys::loveer, 10}});
-        readPetValues();
+    if (giftBoxes >= 1) {
+        // One batch: a gift box is never spent without the cub it brings,
+        // and the cub starts where the first lion of a fresh store does.
+        --giftBoxes;
+        const auto asNew = [](const StoreKey& key) { return SettingsStore::Entry{key, key.ensuredAs.value()}; };
+        sv.store.saveAll({{keys::gift, giftBoxes},
+                          {keys::petStage, Cub},
+                          asNew(keys::mood),
+                          asNew(keys::satiety),
+                          asNew(keys::cleanliness),
+                          asNew(keys::closeness)});
+        readCare();
         // A lion adopted later keeps the birth date of the first opening.
-        sv.store.ensure(keys::pYear, todayYear);
-        sv.store.ensure(keys::pMonth, todayMonth);
-        sv.store.ensure(keys::pDay, todayDay);
-        petState = toInt16(sv.store.get(keys::stau));
-        ShowPet();
+        sv.store.ensure(keys::birthYear, todayYear);
+        sv.store.ensure(keys::birthMonth, todayMonth);
+        sv.store.ensure(keys::birthDay, todayDay);
+        stage = toInt16(sv.store.get(keys::petStage));
+        showState();
         return;
     }
     if (sv.dialogs.messageBox(QStringLiteral("獅子禮物盒不足，是否打開商店"), MsgButtons::YesNo, MsgIcon::None,
@@ -84,13 +90,13 @@ void PetScreen::use_Click()
     sv.navigator.unload(screen::start);
 }
 
-void PetScreen::Close_Click()
+void PetScreen::closeTapped()
 {
     playSound(Sound::Click);
     sv.navigator.switchTo(screen::start, *this);
 }
 
-void PetScreen::Vexo_MouseDown(MouseButton button, int x, int y)
+void PetScreen::lionPressed(MouseButton button, int x, int y)
 {
     if (button == MouseButton::Left) {
         dragging = true;
@@ -98,28 +104,28 @@ void PetScreen::Vexo_MouseDown(MouseButton button, int x, int y)
         grabY = y;
     }
     // Every press is a touch, also one that starts a drag.
-    if (isWell) {
-        playSound(petState == Cub ? Sound::Happy : Sound::Roar);
+    if (looksWell) {
+        playSound(stage == Cub ? Sound::Happy : Sound::Roar);
         return;
     }
-    playSound(petState == Cub ? Sound::CubCry : Sound::HurtRoar);
+    playSound(stage == Cub ? Sound::CubCry : Sound::HurtRoar);
     mood = lowered(mood, touchCost);
-    sv.store.save(keys::happy, mood);
-    ShowPet();
+    sv.store.save(keys::mood, mood);
+    showState();
 }
 
-void PetScreen::Vexo_MouseMove(MouseButton, int x, int y)
+void PetScreen::lionDragged(MouseButton, int x, int y)
 {
     if (!dragging)
         return;
     // x and y are inside the lion as it stands now, so the grab point stays
     // under the pointer; the lion may follow it beyond the window's edges.
-    Control& lion = *ui.vexo;
+    Control& lion = *ui.lion;
     lion.left = toInt32(qint64(lion.left) + x - grabX);
     lion.top = toInt32(qint64(lion.top) + y - grabY);
 }
 
-void PetScreen::Vexo_MouseUp(MouseButton, int, int)
+void PetScreen::lionReleased(MouseButton, int, int)
 {
     dragging = false;
     settle();
@@ -127,18 +133,18 @@ void PetScreen::Vexo_MouseUp(MouseButton, int, int)
 
 void PetScreen::settle()
 {
-    Control& lion = *ui.vexo;
-    const Spot spot = settled(lion.left, adult());
+    Control& lion = *ui.lion;
+    const Spot spot = settled(lion.left, isAdult());
     lion.left = spot.left;
     lion.top = spot.top;
 }
 
-void PetScreen::Timer1_Timer()
+void PetScreen::walkStep()
 {
     if (dragging || sleeping)
         return;
-    Control& lion = *ui.vexo;
-    lion.left += walkDir * room::step;
+    Control& lion = *ui.lion;
+    lion.left += walkDirection * room::step;
     if (lion.left + lion.width >= room::width)
         faceTo(-1);
     if (lion.left <= 0)
@@ -147,26 +153,26 @@ void PetScreen::Timer1_Timer()
 
     // The walk goes on with no lion in the room too, so an open screen
     // always makes the lion hungrier.
-    ++walkTicks;
-    if (walkTicks >= ticksBeforeSleep) {
+    ++ticksSinceNap;
+    if (ticksSinceNap >= ticksBeforeNap) {
         sleeping = true;
-        ui.timersleep->setEnabled(true);
-        ui.timersleep->setInterval(sleepMs);
-        walkTicks = 0;
-        food = lowered(food, sleepCost);
-        ShowPet();
-        sv.store.save(keys::food, food);
+        ui.napTimer->setEnabled(true);
+        ui.napTimer->setInterval(napMs);
+        ticksSinceNap = 0;
+        satiety = lowered(satiety, napCost);
+        showState();
+        sv.store.save(keys::satiety, satiety);
     }
 }
 
-void PetScreen::Timer2_Timer()
+void PetScreen::maybeTurn()
 {
     if (dragging || sleeping)
         return;
-    turnPick = int(integerPart(sv.random.next() * 3 + 1));
-    if (turnPick == 1 && walkDir == 1)
+    const int draw = int(integerPart(sv.random.next() * turnChoices + 1));
+    if (draw == turnLeft && walkDirection == 1)
         faceTo(-1);
-    if (turnPick == 2 && walkDir == -1)
+    if (draw == turnRight && walkDirection == -1)
         faceTo(1);
 }
 
@@ -174,13 +180,13 @@ void PetScreen::faceTo(qint16 direction)
 {
     // Turning mirrors the look the lion has, so a hungry, dirty or sad lion
     // still shows it when it walks the other way.
-    walkDir = direction;
-    ui.vexo->picture.mirrored = direction == -1;
+    walkDirection = direction;
+    ui.lion->picture.mirrored = direction == -1;
 }
 
-void PetScreen::Timersleep_Timer()
+void PetScreen::wakeUp()
 {
-    ui.timersleep->setEnabled(false);
+    ui.napTimer->setEnabled(false);
     sleeping = false;
 }
 

@@ -4,21 +4,21 @@
 
 namespace tarovin::pet {
 
-double ReversePercent(double value)
+double reversePercent(double value)
 {
     if (value >= 0 && value <= 100)
         return 100 - value;
     return value;
 }
 
-qint16 closenessAfterNewDay(qint16 closeness, qint16 food, qint16 mood)
+qint16 closenessAfterNewDay(qint16 closeness, qint16 satiety, qint16 mood)
 {
-    double loss = (ReversePercent(mood) + ReversePercent(food)) / 5;
+    double loss = (reversePercent(mood) + reversePercent(satiety)) / 5;
     // Small neglect is forgiven; only a lion that is clearly unhappy and
     // hungry together grows apart.
     if (loss <= 20)
         loss = 0;
-    if (food == 100 && mood == 100)
+    if (satiety == 100 && mood == 100)
         loss -= 5;
     const qint64 result = roundHalfEven(closeness - loss);
     return toInt16(result >= fullPercent ? fullPercent : result);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/Form.h"
+
 #include <QDate>
 #include <QTime>
 #include <QtGlobal>
@@ -12,16 +14,18 @@ namespace tarovin::pet {
 // Values shown as percentages stop at this ceiling when they grow.
 constexpr int fullPercent = 100;
 
-// Stages of life, as stored under "STAU".
+// Stages of life, as the store keeps them.
 enum Stage : qint16 { NoLion = 1, Cub = 2, Adult = 3, RanAway = 4 };
+// The mane, as the store keeps it: eating soils it, washing cleans it.
+enum Cleanliness : qint16 { Dirty = 1, Clean = 2 };
 
 // 100 - value inside 0..100; anything else comes back unchanged.
-double ReversePercent(double value);
+double reversePercent(double value);
 
 // Closeness after the first opening on a later day: a well-kept lion
 // (satiety and mood adding up to 100 or more) loses nothing, a neglected one
 // loses more than 20 points at once, and a lion at 100/100 gains 5.
-qint16 closenessAfterNewDay(qint16 closeness, qint16 food, qint16 mood);
+qint16 closenessAfterNewDay(qint16 closeness, qint16 satiety, qint16 mood);
 
 // A value after time away: value - awayMinutes / minutesPerPoint, to the
 // nearest integer with halves to the even neighbour.
@@ -41,13 +45,19 @@ QTime timeOr(qint16 hour, qint16 minute, const QTime& fallback);
 // or on the bed at the right of the room, and an adult, being taller, stands
 // higher so that its feet meet the same line.
 namespace room {
-constexpr int width = 14370;      // the window's inner width
+constexpr int width = formSize::wide.width; // the window's inner width
 constexpr int floorTop = 5900;    // a cub's Top on the floor
 constexpr int bedTop = 4500;      // a cub's Top on the bed
 constexpr int bedFrom = 9112;     // Left range of the bed, both ends included
 constexpr int bedTo = 12247;
-constexpr int adultLift = 500;    // an adult is 500 twips taller than a cub
-constexpr int middle = 5280;      // where a lion let go far off comes back
+struct Size {
+    int width;
+    int height;
+};
+constexpr Size cubSize{2995, 1825};
+constexpr Size adultSize{3495, 2325};
+constexpr int adultLift = adultSize.height - cubSize.height;
+constexpr int middle = 5280;      // where a lion starts, and comes back when let go far off
 constexpr int farRight = 12000;   // Left at or beyond these is too far off
 constexpr int farLeft = -500;
 constexpr int step = 200;         // one walking step

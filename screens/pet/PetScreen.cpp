@@ -3,7 +3,7 @@
 #include "PetRules.h"
 #include "screens/ScreenNames.h"
 #include "screens/award/Achievements.h"
-#include "toolkit/Navigator.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Services.h"
 #include "services/Days.h"
@@ -23,9 +23,9 @@ namespace {
 // Satiety falls one point per half hour away, mood one per 40 minutes, but
 // only after a full hour (satiety) or 80 minutes (mood): a short break costs
 // nothing.
-constexpr int foodMinutesPerPoint = 30;
+constexpr int satietyMinutesPerPoint = 30;
 constexpr int moodMinutesPerPoint = 40;
-constexpr int foodFallsAfter = 60;
+constexpr int satietyFallsAfter = 60;
 constexpr int moodFallsAfter = 80;
 // A lion grows up a week after its birth date, and one left alone for three
 // days is gone for that visit.
@@ -33,6 +33,14 @@ constexpr int daysToGrowUp = 7;
 constexpr int daysToLeave = 3;
 // Closeness at or below this on opening: the lion runs away for good.
 constexpr int runawayCloseness = 5;
+// At or below these the lion looks hungry or sad.
+constexpr int hungryAtMost = 20;
+constexpr int sadAtMost = 20;
+
+static_assert(keys::petStage.ensuredAs == NoLion, "a fresh store has no lion yet");
+static_assert(keys::petStage.low == NoLion && keys::petStage.high == RanAway, "the stages are all the store holds");
+static_assert(keys::cleanliness.ensuredAs == Clean, "a new lion is clean");
+static_assert(keys::cleanliness.low == Dirty && keys::cleanliness.high == Clean, "a mane is dirty or clean");
 
 } // namespace
 
@@ -42,21 +50,23 @@ void PetScreen::design()
 {
     background.name = QStringLiteral("bg_pet");
 
-    Control& title = addLabel(QStringLiteral("Title"), {6360, 480, 1215, 735}, QStringLiteral("寵物"));
-    title.foreColor = QStringLiteral("#FFFF80");
-    title.fontSize = 24;
-    title.align = Align::Center;
+    const LabelSpec title[] = {{"Title", {6360, 480, 1215, 735}, QStringLiteral("寵物")}};
+    const auto [titleLabel] = addLabels(title, {24, QStringLiteral("#FFFF80"), Align::Center});
 
-    // A little lower than the sign above it reaches, so the words below the
-    // sign stay clear of its frame.
-    Control& stage = addLabel(QStringLiteral("petname"), {4680, 1230, 4455, 615}, QStringLiteral("目前沒有獅子"));
-    stage.align = Align::Center;
-    stage.foreColor = QStringLiteral("#4A2C17");
-    stage.fontSize = 18;
-    ui.petname = &stage;
+    // The stage and the gift box's question, in the captions' brown. The
+    // stage sits a little lower than the sign above it reaches, so its words
+    // stay clear of the sign's frame.
+    const LabelSpec captions[] = {
+        {"petname", {4680, 1230, 4455, 615}, QStringLiteral("目前沒有獅子")},
+        {"nopettxt", {4560, 4440, 4575, 615}, QStringLiteral("是否使用「獅子禮物盒」")},
+    };
+    const auto [stageCaption, giftQuestion] = addLabels(captions, {18, palette::captionBrown, Align::Center});
+    ui.stageCaption = stageCaption;
+    ui.giftQuestion = giftQuestion;
+    ui.giftQuestion->visible = false;
 
-    // Hidden holders of the lion's looks, in the order of Look; Vexo takes the
-    // picture of one.
+    // Hidden holders of the lion's looks, in the order of Look; the lion takes
+    // the picture of one.
     struct LookHolder {
         Look look;
         const char* name;
@@ -78,12 +88,14 @@ void PetScreen::design()
     }(), "the holders must follow the order of Look");
     const QString wellPicture = QString::fromUtf8(lookHolders[size_t(Look::Well)].picture);
 
-    Control& lion = addImage(QStringLiteral("Vexo"), {5280, 5900, 3495, 2325}, wellPicture);
-    ui.vexo = &lion;
+    // A grown lion in the middle of the floor, until the stage says otherwise.
+    Control& lion = addImage(QStringLiteral("Vexo"),
+                             {room::middle, room::floorTop, room::adultSize.width, room::adultSize.height}, wellPicture);
+    ui.lion = &lion;
     lion.cursor = Cursor::SizeAll;
-    lion.onMouseDown = [this](MouseButton b, int x, int y) { Vexo_MouseDown(b, x, y); };
-    lion.onMouseMove = [this](MouseButton b, int x, int y) { Vexo_MouseMove(b, x, y); };
-    lion.onMouseUp = [this](MouseButton b, int x, int y) { Vexo_MouseUp(b, x, y); };
+    lion.onMouseDown = [this](MouseButton b, int x, int y) { lionPressed(b, x, y); };
+    lion.onMouseMove = [this](MouseButton b, int x, int y) { lionDragged(b, x, y); };
+    lion.onMouseUp = [this](MouseButton b, int x, int y) { lionReleased(b, x, y); };
 
     for (const LookHolder& h : lookHolders) {
         Control& c = addImage(QString::fromUtf8(h.name), h.rect, QString::fromUtf8(h.picture));
@@ -95,77 +107,63 @@ void PetScreen::design()
     mirror.picture.mirrored = true;
     mirror.visible = false;
 
-    ui.imageGift = &addImage(QStringLiteral("ImageGift"), {5520, 1920, 2700, 2700}, QStringLiteral("gift_box"));
-    ui.imageGift->visible = false;
+    ui.giftBox = &addImage(QStringLiteral("ImageGift"), {5520, 1920, 2700, 2700}, QStringLiteral("gift_box"));
+    ui.giftBox->visible = false;
 
-    Control& question = addLabel(QStringLiteral("nopettxt"), {4560, 4440, 4575, 615}, QStringLiteral("是否使用「獅子禮物盒」"));
-    question.visible = false;
-    question.align = Align::Center;
-    question.foreColor = QStringLiteral("#4A2C17");
-    question.fontSize = 18;
-    ui.nopettxt = &question;
-
-    struct ValueLabel {
-        const char* name;
-        Rect rect;
-        const char* caption;
-        const char* color;
+    // The three values, in black on a colour of their own.
+    const LabelSpec values[] = {
+        {"foodtxt", {4800, 7680, 2895, 615}, QStringLiteral("飽食度:100%"), {}, QStringLiteral("#B97A57")},
+        {"happytxt", {7920, 7680, 2895, 615}, QStringLiteral("心情值:50%"), {}, QStringLiteral("#FFFF00")},
+        {"lovetxt", {11040, 7680, 2895, 615}, QStringLiteral("親密度:10%"), {}, QStringLiteral("#FF7FBF")},
     };
-    const ValueLabel values[] = {
-        {"foodtxt", {4800, 7680, 2895, 615}, "飽食度:100%", "#B97A57"},
-        {"happytxt", {7920, 7680, 2895, 615}, "心情值:50%", "#FFFF00"},
-        {"lovetxt", {11040, 7680, 2895, 615}, "親密度:10%", "#FF7FBF"},
-    };
-    for (const ValueLabel& v : values) {
-        Control& c = addLabel(QString::fromUtf8(v.name), v.rect, QString::fromUtf8(v.caption));
-        c.backColor = QString::fromUtf8(v.color);
-        c.align = Align::Center;
-        c.fontSize = 17;
-    }
-    ui.foodtxt = &control(QStringLiteral("foodtxt"));
-    ui.happytxt = &control(QStringLiteral("happytxt"));
-    ui.lovetxt = &control(QStringLiteral("lovetxt"));
+    const auto [satietyCaption, moodCaption, closenessCaption] =
+        addLabels(values, {17, QStringLiteral("#000000"), Align::Center});
+    ui.satietyCaption = satietyCaption;
+    ui.moodCaption = moodCaption;
+    ui.closenessCaption = closenessCaption;
 
     ui.notice = addAchievementNotice(*this);
 
     const ButtonSpec<PetScreen> buttons[] = {
-        {"use", {6000, 5040, 1867, 767}, "btn_use", "使用獅子禮物盒", &PetScreen::use_Click},
-        {"Food", {240, 7680, 735, 735}, "btn_food", "餵食", &PetScreen::Food_Click},
-        {"Play", {1200, 7680, 735, 735}, "btn_play_pet", "玩樂", &PetScreen::Play_Click},
-        {"clear", {2160, 7680, 735, 735}, "btn_clean", "清理", &PetScreen::clear_Click},
-        {"Close", {13080, 240, 735, 735}, "btn_close", "關閉", &PetScreen::Close_Click},
+        {"use", {6000, 5040, 1867, 767}, "btn_use", "使用獅子禮物盒", &PetScreen::useGiftBoxTapped},
+        {"Food", {240, 7680, 735, 735}, "btn_food", "餵食", &PetScreen::feedTapped},
+        {"Play", {1200, 7680, 735, 735}, "btn_play_pet", "玩樂", &PetScreen::playTapped},
+        {"clear", {2160, 7680, 735, 735}, "btn_clean", "清理", &PetScreen::washTapped},
+        {"Close", {13080, 240, 735, 735}, "btn_close", "關閉", &PetScreen::closeTapped},
     };
-    addButtons(*this, buttons);
-    ui.use = &control(QStringLiteral("use"));
-    ui.food = &control(QStringLiteral("Food"));
-    ui.play = &control(QStringLiteral("Play"));
-    ui.clear = &control(QStringLiteral("clear"));
-    ui.use->visible = false;
-    control(QStringLiteral("Close")).backColor = QStringLiteral("#FF8080");
+    const auto [useGiftBoxButton, feedButton, playButton, washButton, closeButton] = addButtons(*this, buttons);
+    ui.useGiftBoxButton = useGiftBoxButton;
+    ui.feedButton = feedButton;
+    ui.playButton = playButton;
+    ui.washButton = washButton;
+    ui.useGiftBoxButton->visible = false;
+    closeButton->backColor = QStringLiteral("#FF8080");
 
-    addTimer(QStringLiteral("Timer1"), true, 67, [this] { Timer1_Timer(); });
-    addTimer(QStringLiteral("Timer2"), true, 1670, [this] { Timer2_Timer(); });
-    ui.timersleep = &addTimer(QStringLiteral("Timersleep"), false, sleepMs, [this] { Timersleep_Timer(); });
+    addTimer(QStringLiteral("Timer1"), true, walkStepMs, [this] { walkStep(); });
+    addTimer(QStringLiteral("Timer2"), true, turnChanceMs, [this] { maybeTurn(); });
+    ui.napTimer = &addTimer(QStringLiteral("Timersleep"), false, napMs, [this] { wakeUp(); });
 
-    stackFrontToBack({QStringLiteral("avdatxt"), QStringLiteral("re2"), QStringLiteral("nopettxt"),
-                      QStringLiteral("ImageGift"), QStringLiteral("lovetxt"), QStringLiteral("happytxt"),
-                      QStringLiteral("foodtxt"), QStringLiteral("Image4"), QStringLiteral("Image3"),
-                      QStringLiteral("Image2"), QStringLiteral("Image1"), QStringLiteral("Vexo"),
-                      QStringLiteral("petname"), QStringLiteral("Title")});
+    QStringList frontToBack;
+    for (const Control* c : {ui.notice.text, &mirror, ui.giftQuestion, ui.giftBox, ui.closenessCaption,
+                             ui.moodCaption, ui.satietyCaption, ui.lookHolders[size_t(Look::Sad)],
+                             ui.lookHolders[size_t(Look::Hungry)], ui.lookHolders[size_t(Look::Dirty)],
+                             ui.lookHolders[size_t(Look::Well)], ui.lion, ui.stageCaption, titleLabel})
+        frontToBack << c->name;
+    stackFrontToBack(frontToBack);
 }
 
-void PetScreen::readPetValues()
+void PetScreen::readCare()
 {
     SettingsStore& store = sv.store;
-    food = toInt16(store.get(keys::food));
-    clean = toInt16(store.get(keys::clear));
-    mood = toInt16(store.get(keys::happy));
-    closeness = toInt16(store.get(keys::loveer));
+    satiety = toInt16(store.get(keys::satiety));
+    cleanliness = toInt16(store.get(keys::cleanliness));
+    mood = toInt16(store.get(keys::mood));
+    closeness = toInt16(store.get(keys::closeness));
 }
 
-bool PetScreen::adult() const
+bool PetScreen::isAdult() const
 {
-    return petState == Adult;
+    return stage == Adult;
 }
 
 void PetScreen::onLoad()
@@ -174,7 +172,7 @@ void PetScreen::onLoad()
 
     // Every opening starts with an awake lion facing right; a new window has
     // no mouse button held on it.
-    walkDir = 1;
+    walkDirection = 1;
     sleeping = false;
     dragging = false;
 
@@ -187,43 +185,41 @@ void PetScreen::onLoad()
     openHour = toInt16(openTime.hour());
     openMinute = toInt16(openTime.minute());
 
-    store.ensure(keys::happy, 50);
-    store.ensure(keys::food, 50);
-    store.ensure(keys::clear, 2);
-    store.ensure(keys::loveer, 10);
-    store.ensure(keys::stau, NoLion);
+    for (const StoreKey& key : {keys::mood, keys::satiety, keys::cleanliness, keys::closeness, keys::petStage})
+        store.ensure(key);
 
     for (Sound sound : {Sound::Click, Sound::Roar, Sound::HurtRoar, Sound::Happy, Sound::CubCry, Sound::Eat, Sound::Water})
         sv.sound.preload(sound);
 
     soundOpt = SoundOption(store.get(keys::soundOpt));
-    readPetValues();
-    petState = toInt16(store.get(keys::stau));
-    giftCount = store.get(keys::gift);
+    readCare();
+    stage = toInt16(store.get(keys::petStage));
+    giftBoxes = store.get(keys::gift);
 
-    store.ensure(keys::year, todayYear);
-    store.ensure(keys::month, todayMonth);
-    store.ensure(keys::day, todayDay);
-    store.ensure(keys::pYear, todayYear);
-    store.ensure(keys::pMonth, todayMonth);
-    store.ensure(keys::pDay, todayDay);
-    store.ensure(keys::hour, openHour);
-    store.ensure(keys::minute, openMinute);
+    store.ensure(keys::lastVisitYear, todayYear);
+    store.ensure(keys::lastVisitMonth, todayMonth);
+    store.ensure(keys::lastVisitDay, todayDay);
+    store.ensure(keys::birthYear, todayYear);
+    store.ensure(keys::birthMonth, todayMonth);
+    store.ensure(keys::birthDay, todayDay);
+    store.ensure(keys::lastVisitHour, openHour);
+    store.ensure(keys::lastVisitMinute, openMinute);
 
     auto stored16 = [&store](const StoreKey& key) {
         return toInt16(store.get(key));
     };
     // Only an imported save can hold a date or time that does not exist; it
     // counts as today and now, so nothing is charged for it.
-    const QDate lastDate = dateOr(stored16(keys::year), stored16(keys::month), stored16(keys::day), today);
-    const QTime lastTime = timeOr(stored16(keys::hour), stored16(keys::minute), openTime);
-    const QDate storedBirth = QDate(stored16(keys::pYear), stored16(keys::pMonth), stored16(keys::pDay));
+    const QDate lastDate = dateOr(stored16(keys::lastVisitYear), stored16(keys::lastVisitMonth),
+                                  stored16(keys::lastVisitDay), today);
+    const QTime lastTime = timeOr(stored16(keys::lastVisitHour), stored16(keys::lastVisitMinute), openTime);
+    const QDate storedBirth = QDate(stored16(keys::birthYear), stored16(keys::birthMonth), stored16(keys::birthDay));
     const QDate birthDate = storedBirth.isValid() ? storedBirth : today;
     if (!storedBirth.isValid()) {
         // Repair it, or a lion with a broken birth date would never grow up.
-        store.saveAll({{keys::pYear, todayYear},
-                       {keys::pMonth, todayMonth},
-                       {keys::pDay, todayDay}});
+        store.saveAll({{keys::birthYear, todayYear},
+                       {keys::birthMonth, todayMonth},
+                       {keys::birthDay, todayDay}});
     }
 
     // Only the two clock times count, not the dates: the days between are
@@ -235,118 +231,119 @@ void PetScreen::onLoad()
         applyNewDay();
 
     if (closeness <= runawayCloseness) {
-        petState = RanAway;
-        store.save(keys::stau, RanAway);
+        stage = RanAway;
+        store.save(keys::petStage, RanAway);
     }
 
-    ShowPet();
-    if (petState == Adult)
-        ui.vexo->top -= room::adultLift;
+    showState();
+    if (stage == Adult)
+        ui.lion->top -= room::adultLift;
 
-    ApplyAwayMinutes();
+    applyTimeAway();
 
     // The adult stage is derived afresh at every opening and never stored.
     if (DaysBetween(birthDate, today) >= daysToGrowUp) {
-        if (petState == Cub) {
-            petState = Adult;
+        if (stage == Cub) {
+            stage = Adult;
             // Stand as tall as an adult that was already one: feet on the floor.
-            ui.vexo->top -= room::adultLift;
+            ui.lion->top -= room::adultLift;
         }
-        ShowPet();
+        showState();
     }
 
     // Gone for this visit only: the stored stage comes back at the next
     // opening on the same day.
     if (daysSinceLastVisit >= daysToLeave) {
-        petState = RanAway;
-        ShowPet();
+        stage = RanAway;
+        showState();
     }
 }
 
 void PetScreen::applyNewDay()
 {
-    closeness = closenessAfterNewDay(closeness, food, mood);
-    sv.store.save(keys::loveer, closeness);
+    closeness = closenessAfterNewDay(closeness, satiety, mood);
+    sv.store.save(keys::closeness, closeness);
 }
 
-void PetScreen::ApplyAwayMinutes()
+void PetScreen::applyTimeAway()
 {
     // Before the clock time of the previous opening (a later day, earlier in
     // the day) nothing falls.
-    if (awayMinutes >= foodFallsAfter) {
-        food = afterTimeAway(food, awayMinutes, foodMinutesPerPoint);
-        ShowPet();
-        sv.store.save(keys::food, food);
+    if (awayMinutes >= satietyFallsAfter) {
+        satiety = afterTimeAway(satiety, awayMinutes, satietyMinutesPerPoint);
+        showState();
+        sv.store.save(keys::satiety, satiety);
     }
     if (awayMinutes >= moodFallsAfter) {
         mood = afterTimeAway(mood, awayMinutes, moodMinutesPerPoint);
-        ShowPet();
-        sv.store.save(keys::happy, mood);
+        showState();
+        sv.store.save(keys::mood, mood);
     }
 }
 
 void PetScreen::lookTo(Look look)
 {
     // The look comes from its holder, the facing from the way the lion walks.
-    Picture& shown = ui.vexo->picture;
+    Picture& shown = ui.lion->picture;
     shown = ui.lookHolders[size_t(look)]->picture;
-    shown.mirrored = walkDir == -1;
+    shown.mirrored = walkDirection == -1;
 }
 
-void PetScreen::ShowPet()
+void PetScreen::showState()
 {
     // The last look that applies wins: sad over dirty over hungry.
     lookTo(Look::Well);
-    isWell = true;
-    if (food <= 20) {
+    looksWell = true;
+    if (satiety <= hungryAtMost) {
         lookTo(Look::Hungry);
-        isWell = false;
+        looksWell = false;
     }
-    if (clean == 1) {
+    if (cleanliness == Dirty) {
         lookTo(Look::Dirty);
-        isWell = false;
+        looksWell = false;
     }
-    if (mood <= 20) {
+    if (mood <= sadAtMost) {
         lookTo(Look::Sad);
-        isWell = false;
+        looksWell = false;
     }
 
-    const bool hasLion = petState == Cub || petState == Adult;
-    const bool noLion = petState == NoLion || petState == RanAway;
+    const bool hasLion = stage == Cub || stage == Adult;
+    const bool noLion = stage == NoLion || stage == RanAway;
     // Any other stage (only an import can bring one) leaves the room as it is.
     if (hasLion || noLion) {
-        Control& lion = *ui.vexo;
+        Control& lion = *ui.lion;
         lion.visible = hasLion;
-        if (petState == Cub) {
-            lion.width = 2995;
-            lion.height = 1825;
-        } else if (petState == Adult) {
-            lion.width = 3495;
-            lion.height = 2325;
+        if (stage == Cub) {
+            lion.width = room::cubSize.width;
+            lion.height = room::cubSize.height;
+        } else if (stage == Adult) {
+            lion.width = room::adultSize.width;
+            lion.height = room::adultSize.height;
         }
-        ui.petname->caption = petState == Cub     ? QStringLiteral("目前有幼年獅子")
-                                                     : petState == Adult ? QStringLiteral("目前有成年獅子")
-                                                     : petState == NoLion ? QStringLiteral("目前沒有獅子")
-                                                                          : QStringLiteral("獅子離家出走");
-        for (Control* c : {ui.foodtxt, ui.happytxt, ui.lovetxt, ui.food, ui.play, ui.clear})
+        ui.stageCaption->caption = stage == Cub      ? QStringLiteral("目前有幼年獅子")
+                                   : stage == Adult  ? QStringLiteral("目前有成年獅子")
+                                   : stage == NoLion ? QStringLiteral("目前沒有獅子")
+                                                     : QStringLiteral("獅子離家出走");
+        for (Control* c : {ui.satietyCaption, ui.moodCaption, ui.closenessCaption, ui.feedButton, ui.playButton,
+                           ui.washButton})
             c->visible = hasLion;
-        for (Control* c : {ui.imageGift, ui.nopettxt, ui.use})
+        for (Control* c : {ui.giftBox, ui.giftQuestion, ui.useGiftBoxButton})
             c->visible = noLion;
     }
 
-    ui.foodtxt->caption = QStringLiteral("飽食度:%1%").arg(food);
-    ui.happytxt->caption = QStringLiteral("心情值:%1%").arg(mood);
-    ui.lovetxt->caption = QStringLiteral("親密度:%1%").arg(closeness);
+    ui.satietyCaption->caption = QStringLiteral("飽食度:%1%").arg(satiety);
+    ui.moodCaption->caption = QStringLiteral("心情值:%1%").arg(mood);
+    ui.closenessCaption->caption = QStringLiteral("親密度:%1%").arg(closeness);
 
     if (hasLion)
         unlockAchievement(*this, ui.notice, AchievementId::Pet);
-    if (petState == RanAway)
+    if (stage == RanAway)
         unlockAchievement(*this, ui.notice, AchievementId::PetExit);
 
     if (hasLion) {
-        sv.store.ensure(keys::pYear, todayYear);
-        sv.store.ensure(keys::pMonth, todayMonth);
-        sv.store.ensure(keys::pDay, todayDay);
+        sv.store.ensure(keys::birthYear, todayYear);
+        sv.store.ensure(keys::birthMonth, todayMonth);
+        sv.store.ensure(keys::birthDay, todayDay);
     }
 }
 
@@ -354,11 +351,11 @@ void PetScreen::beforeLeaving()
 {
     // The time of opening, not of leaving, is what the next opening compares
     // with: time spent on the screen counts as time away.
-    sv.store.saveAll({{keys::year, todayYear},
-                      {keys::month, todayMonth},
-                      {keys::day, todayDay},
-                      {keys::minute, openMinute},
-                      {keys::hour, openHour}});
+    sv.store.saveAll({{keys::lastVisitYear, todayYear},
+                      {keys::lastVisitMonth, todayMonth},
+                      {keys::lastVisitDay, todayDay},
+                      {keys::lastVisitMinute, openMinute},
+                      {keys::lastVisitHour, openHour}});
 }
 
 } // namespace tarovin

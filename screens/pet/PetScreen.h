@@ -22,38 +22,38 @@ public:
 
     // Brings pictures, captions, visible controls and the two pet awards up
     // to date from the working values. Every change of the state ends here.
-    void ShowPet();
+    void showState();
     // Lowers satiety and mood by the minutes since the previous opening.
-    void ApplyAwayMinutes();
+    void applyTimeAway();
 
     // Care and adoption.
-    void Food_Click();
-    void Play_Click();
-    void clear_Click();
-    void use_Click();
-    void Close_Click();
+    void feedTapped();
+    void playTapped();
+    void washTapped();
+    void useGiftBoxTapped();
+    void closeTapped();
 
     // Touching and dragging the lion.
-    void Vexo_MouseDown(MouseButton button, int x, int y);
-    void Vexo_MouseMove(MouseButton button, int x, int y);
-    void Vexo_MouseUp(MouseButton button, int x, int y);
+    void lionPressed(MouseButton button, int x, int y);
+    void lionDragged(MouseButton button, int x, int y);
+    void lionReleased(MouseButton button, int x, int y);
 
     // The lion's own life while the screen is open.
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timersleep_Timer();
+    void walkStep();
+    void maybeTurn();
+    void wakeUp();
 
     // The working values, for the screen's own tests.
-    qint16 food = 0;
+    qint16 satiety = 0;
     qint16 mood = 0;
     qint16 closeness = 0;
-    qint16 clean = 0;
-    qint16 petState = 0;
-    qint32 giftCount = 0;
-    bool isWell = false;
-    qint16 walkDir = 1;
-    // Walking ticks since the last sleep; kept from one visit to the next.
-    qint16 walkTicks = 0;
+    qint16 cleanliness = 0;
+    qint16 stage = 0;
+    qint32 giftBoxes = 0;
+    bool looksWell = false;
+    qint16 walkDirection = 1;
+    // Walking ticks since the last nap; kept from one visit to the next.
+    qint16 ticksSinceNap = 0;
     bool sleeping = false;
     bool dragging = false;
 
@@ -65,40 +65,41 @@ private:
     // The lion's looks; the last one that applies is the one it shows.
     enum class Look { Well, Dirty, Hungry, Sad };
     static constexpr size_t lookCount = size_t(Look::Sad) + 1;
-    // One nap, after a long walk.
-    static constexpr int sleepMs = 10000;
+    // The lion's own clock: a walking step, a chance to turn about, a nap.
+    static constexpr int walkStepMs = 67;
+    static constexpr int turnChanceMs = 1670;
+    static constexpr int napMs = 10000;
 
     struct Ui {
-        Control* vexo = nullptr;
-        Control* petname = nullptr;
-        // The hidden holders of the looks, by Look: Image1 to Image4.
+        Control* lion = nullptr;
+        Control* stageCaption = nullptr;
+        // The hidden holders of the looks, by Look.
         std::array<Control*, lookCount> lookHolders{};
-        Control* foodtxt = nullptr;
-        Control* happytxt = nullptr;
-        Control* lovetxt = nullptr;
-        Control* food = nullptr;
-        Control* play = nullptr;
-        Control* clear = nullptr;
-        Control* imageGift = nullptr;
-        Control* nopettxt = nullptr;
-        Control* use = nullptr;
-        Timer* timersleep = nullptr;
+        Control* satietyCaption = nullptr;
+        Control* moodCaption = nullptr;
+        Control* closenessCaption = nullptr;
+        Control* feedButton = nullptr;
+        Control* playButton = nullptr;
+        Control* washButton = nullptr;
+        Control* giftBox = nullptr;
+        Control* giftQuestion = nullptr;
+        Control* useGiftBoxButton = nullptr;
+        Timer* napTimer = nullptr;
         AchievementNotice notice;
     };
     Ui ui;
 
-    void readPetValues();
+    void readCare();
     void applyNewDay();
     void settle();
     void lookTo(Look look);
     void faceTo(qint16 direction);
-    bool adult() const;
+    bool isAdult() const;
 
     qint16 todayYear = 0, todayMonth = 0, todayDay = 0;
     qint16 openHour = 0, openMinute = 0;
     qint32 awayMinutes = 0;
     int grabX = 0, grabY = 0;
-    int turnPick = 0;
 };
 
 } // namespace tarovin

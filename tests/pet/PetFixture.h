@@ -13,36 +13,36 @@ namespace tarovin::test::pet {
 inline const QDateTime now(QDate(2026, 3, 12), QTime(9, 0));
 
 struct Lion {
-    int food = 50;
+    int satiety = 50;
     int mood = 50;
     int closeness = 10;
-    int clean = 2;
+    int cleanliness = 2;
     int stage = 2; // a cub
 };
 
 inline void storeLion(Harness& h, const Lion& lion)
 {
-    h.store.saveAll({{keys::pet, keys::food, lion.food},
-                     {keys::pet, keys::happy, lion.mood},
-                     {keys::pet, keys::loveer, lion.closeness},
-                     {keys::pet, keys::clear, lion.clean},
-                     {keys::pet, keys::stau, lion.stage}});
+    h.store.saveAll({{keys::pet, keys::satiety, lion.satiety},
+                     {keys::pet, keys::mood, lion.mood},
+                     {keys::pet, keys::closeness, lion.closeness},
+                     {keys::pet, keys::cleanliness, lion.cleanliness},
+                     {keys::pet, keys::petStage, lion.stage}});
 }
 
 inline void storeLastVisit(Harness& h, const QDateTime& at)
 {
-    h.store.saveAll({{keys::settings, keys::year, at.date().year()},
-                     {keys::settings, keys::month, at.date().month()},
-                     {keys::settings, keys::day, at.date().day()},
-                     {keys::settings, keys::hour, at.time().hour()},
-                     {keys::settings, keys::minute, at.time().minute()}});
+    h.store.saveAll({{keys::settings, keys::lastVisitYear, at.date().year()},
+                     {keys::settings, keys::lastVisitMonth, at.date().month()},
+                     {keys::settings, keys::lastVisitDay, at.date().day()},
+                     {keys::settings, keys::lastVisitHour, at.time().hour()},
+                     {keys::settings, keys::lastVisitMinute, at.time().minute()}});
 }
 
 inline void storeBirth(Harness& h, const QDate& born)
 {
-    h.store.saveAll({{keys::pet, keys::pYear, born.year()},
-                     {keys::pet, keys::pMonth, born.month()},
-                     {keys::pet, keys::pDay, born.day()}});
+    h.store.saveAll({{keys::pet, keys::birthYear, born.year()},
+                     {keys::pet, keys::birthMonth, born.month()},
+                     {keys::pet, keys::birthDay, born.day()}});
 }
 
 // A lion born today, last seen right now, with sound on; at is "now".

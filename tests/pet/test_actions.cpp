@@ -62,9 +62,9 @@ private slots:
         h.click(button);
 
         QCOMPARE(h.audio.played, QStringList{sound});
-        QCOMPARE(h.stored(keys::pet, keys::food), foodAfter);
-        QCOMPARE(h.stored(keys::pet, keys::happy), moodAfter);
-        QCOMPARE(h.stored(keys::pet, keys::clear), cleanAfter);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), foodAfter);
+        QCOMPARE(h.stored(keys::pet, keys::mood), moodAfter);
+        QCOMPARE(h.stored(keys::pet, keys::cleanliness), cleanAfter);
         QCOMPARE(h.ctl("foodtxt").caption, QString("飽食度:%1%").arg(foodAfter));
         QCOMPARE(h.ctl("happytxt").caption, QString("心情值:%1%").arg(moodAfter));
         QCOMPARE(h.ctl("Vexo").picture.name, look);
@@ -80,7 +80,7 @@ private slots:
         for (const char* b : {"Food", "Play", "clear"})
             h.click(b);
         QVERIFY(h.audio.played.isEmpty());
-        QCOMPARE(h.stored(keys::pet, keys::food), 63);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 63);
     }
 
     void aGiftBoxBringsANewCub_data()
@@ -109,13 +109,13 @@ private slots:
         h.click("use");
 
         QCOMPARE(h.stored(keys::items, keys::gift), 1);
-        QCOMPARE(h.stored(keys::pet, keys::stau), 2);
-        QCOMPARE(h.stored(keys::pet, keys::food), 50);
-        QCOMPARE(h.stored(keys::pet, keys::happy), 50);
-        QCOMPARE(h.stored(keys::pet, keys::loveer), 10);
-        QCOMPARE(h.stored(keys::pet, keys::clear), 2);
-        QCOMPARE(h.stored(keys::pet, keys::pDay), born.day());
-        QCOMPARE(h.stored(keys::pet, keys::pMonth), born.month());
+        QCOMPARE(h.stored(keys::pet, keys::petStage), 2);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 50);
+        QCOMPARE(h.stored(keys::pet, keys::mood), 50);
+        QCOMPARE(h.stored(keys::pet, keys::closeness), 10);
+        QCOMPARE(h.stored(keys::pet, keys::cleanliness), 2);
+        QCOMPARE(h.stored(keys::pet, keys::birthDay), born.day());
+        QCOMPARE(h.stored(keys::pet, keys::birthMonth), born.month());
         QCOMPARE(h.ctl("petname").caption, QString("目前有幼年獅子"));
         const Control& lion = h.ctl("Vexo");
         QVERIFY(lion.visible);
@@ -158,20 +158,20 @@ private slots:
         QCOMPARE(box.title, gameTitle);
         QVERIFY(box.buttons == MsgButtons::YesNo);
         QVERIFY(box.icon == MsgIcon::None);
-        QCOMPARE(h.stored(keys::pet, keys::stau), 4);
+        QCOMPARE(h.stored(keys::pet, keys::petStage), 4);
         QCOMPARE(h.stored(keys::items, keys::gift), 0);
         if (answer == MsgYes) {
             QCOMPARE(h.currentName(), QString("Shop"));
             QCOMPARE(h.openCount(), 1);
             QCOMPARE(h.audio.events, (QStringList{"BTNSOUND", "STOP"}));
             // The visit is recorded as on every way out.
-            QCOMPARE(h.stored(keys::settings, keys::hour), 9);
-            QCOMPARE(h.stored(keys::settings, keys::minute), 0);
+            QCOMPARE(h.stored(keys::settings, keys::lastVisitHour), 9);
+            QCOMPARE(h.stored(keys::settings, keys::lastVisitMinute), 0);
         } else {
             QCOMPARE(h.currentName(), QString("Petpage"));
             QCOMPARE(h.audio.events, QStringList{"BTNSOUND"});
             QVERIFY(h.ctl("use").visible);
-            QCOMPARE(h.stored(keys::settings, keys::minute), 50);
+            QCOMPARE(h.stored(keys::settings, keys::lastVisitMinute), 50);
         }
     }
 
@@ -207,7 +207,7 @@ private slots:
             h.mouseUp("Vexo", MouseButton(button), 300, 300);
         }
         QCOMPARE(h.audio.played, QStringList(5, sound));
-        QCOMPARE(h.stored(keys::pet, keys::happy), moodAfter);
+        QCOMPARE(h.stored(keys::pet, keys::mood), moodAfter);
         QCOMPARE(h.ctl("happytxt").caption, QString("心情值:%1%").arg(moodAfter));
         QCOMPARE(h.ctl("Vexo").picture.name, look);
     }
@@ -218,7 +218,7 @@ private slots:
         openWith(h, {10, 25, 50, 2, 2});
         h.mouseDown("Vexo", MouseButton::Left, 10, 10);
         QCOMPARE(h.ctl("Vexo").picture.name, QString("lion_sad"));
-        QCOMPARE(h.stored(keys::pet, keys::happy), 20);
+        QCOMPARE(h.stored(keys::pet, keys::mood), 20);
     }
 
     void onlyTheLeftButtonDrags_data()
@@ -246,7 +246,7 @@ private slots:
         // walks 24 steps right, turns at the draw at 1670 ms and walks 5
         // steps back.
         h.advance(29 * tick);
-        QCOMPARE(int(page.walkDir), drags ? 1 : -1);
+        QCOMPARE(int(page.walkDirection), drags ? 1 : -1);
         QCOMPARE(h.ctl("Vexo").left, drags ? 5780 : 5280 + (24 - 5) * 200);
         QCOMPARE(h.ctl("Vexo").picture.mirrored, !drags);
     }
@@ -310,10 +310,10 @@ private slots:
         // The cub's right side reaches the window's edge at Left 11375.
         h.advance(10 * tick);
         QCOMPARE(lion.left, 11280);
-        QCOMPARE(int(page.walkDir), 1);
+        QCOMPARE(int(page.walkDirection), 1);
         h.advance(tick);
         QCOMPARE(lion.left, 11480);
-        QCOMPARE(int(page.walkDir), -1);
+        QCOMPARE(int(page.walkDirection), -1);
         QVERIFY(lion.picture.mirrored);
         // Back down from the bed below Left 9112.
         h.advance(12 * tick);
@@ -322,7 +322,7 @@ private slots:
         // And about turn at the left edge.
         h.advance(46 * tick);
         QCOMPARE(lion.left, -120);
-        QCOMPARE(int(page.walkDir), 1);
+        QCOMPARE(int(page.walkDirection), 1);
         QVERIFY(!lion.picture.mirrored);
         h.advance(tick);
         QCOMPARE(lion.left, 80);
@@ -345,7 +345,7 @@ private slots:
         PetScreen& page = openWith(h, {10, 80, 50, 2, 2});
         h.random.push(draw);
         h.advance(1670);
-        QCOMPARE(int(page.walkDir), walkDir);
+        QCOMPARE(int(page.walkDirection), walkDir);
         const Control& lion = h.ctl("Vexo");
         // A hungry lion still looks hungry when it turns about.
         QCOMPARE(lion.picture.name, QString("lion_hungry"));
@@ -354,10 +354,10 @@ private slots:
         if (walkDir == -1) {
             h.random.push(0.0);
             h.advance(1670);
-            QCOMPARE(int(page.walkDir), -1);
+            QCOMPARE(int(page.walkDirection), -1);
             h.random.push(0.4);
             h.advance(1670);
-            QCOMPARE(int(page.walkDir), 1);
+            QCOMPARE(int(page.walkDirection), 1);
             QVERIFY(!lion.picture.mirrored);
         }
     }
@@ -371,16 +371,16 @@ private slots:
         h.random.push(0.0);
         h.advance(napAfterMs - 1);
         QVERIFY(!page.sleeping);
-        QCOMPARE(h.stored(keys::pet, keys::food), 80);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 80);
         h.advance(1);
         QVERIFY(page.sleeping);
-        QCOMPARE(h.stored(keys::pet, keys::food), 72);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 72);
         QCOMPARE(h.ctl("foodtxt").caption, QString("飽食度:72%"));
         const int restingAt = h.ctl("Vexo").left;
 
         h.advance(10000 - 1); // asleep: neither walking nor turning
         QCOMPARE(h.ctl("Vexo").left, restingAt);
-        QCOMPARE(int(page.walkDir), 1);
+        QCOMPARE(int(page.walkDirection), 1);
         QVERIFY(page.sleeping);
         h.advance(1);
         QVERIFY(!page.sleeping);
@@ -390,7 +390,7 @@ private slots:
         // The next nap comes 250 walking ticks later.
         noTurns(h, 20);
         h.advance(napAfterMs);
-        QCOMPARE(h.stored(keys::pet, keys::food), 64);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 64);
     }
 
     void aSleepingLionCanBeTouchedAndDraggedButSleepsOn()
@@ -432,12 +432,12 @@ private slots:
         noTurns(h);
         h.advance(100 * tick);
         reopen(h);
-        QCOMPARE(int(page.walkTicks), 100);
+        QCOMPARE(int(page.ticksSinceNap), 100);
         noTurns(h);
         h.advance(149 * tick);
-        QCOMPARE(h.stored(keys::pet, keys::food), 80);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 80);
         h.advance(tick);
-        QCOMPARE(h.stored(keys::pet, keys::food), 72);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 72);
     }
 
     void anEmptyRoomStillMakesTheLionHungrier_data()
@@ -454,10 +454,10 @@ private slots:
         openWith(h, {50, 50, 50, 2, stage});
         noTurns(h);
         h.advance(napAfterMs);
-        QCOMPARE(h.stored(keys::pet, keys::food), 42);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 42);
         noTurns(h);
         h.advance(10000 + napAfterMs);
-        QCOMPARE(h.stored(keys::pet, keys::food), 34);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 34);
         QVERIFY(!h.ctl("Vexo").visible);
         QVERIFY(!h.ctl("foodtxt").visible);
     }

@@ -61,7 +61,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(double, reversed);
-        QCOMPARE(tarovin::pet::ReversePercent(value), reversed);
+        QCOMPARE(tarovin::pet::reversePercent(value), reversed);
     }
 
     void minutesAwayLowerSatietyAndMood_data()
@@ -99,12 +99,12 @@ private slots:
         h.clock.set(evening);
         h.start("Petpage");
 
-        QCOMPARE(h.stored(keys::pet, keys::food), foodAfter);
-        QCOMPARE(h.stored(keys::pet, keys::happy), moodAfter);
-        QCOMPARE(int(page.food), foodAfter);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), foodAfter);
+        QCOMPARE(h.stored(keys::pet, keys::mood), moodAfter);
+        QCOMPARE(int(page.satiety), foodAfter);
         QCOMPARE(h.ctl("foodtxt").caption, QString("飽食度:%1%").arg(foodAfter));
         QCOMPARE(h.ctl("happytxt").caption, QString("心情值:%1%").arg(moodAfter));
-        QCOMPARE(h.stored(keys::pet, keys::loveer), 50); // no new day
+        QCOMPARE(h.stored(keys::pet, keys::closeness), 50); // no new day
     }
 
     void theFirstOpeningOnALaterDayChangesCloseness_data()
@@ -136,12 +136,12 @@ private slots:
         h.store.saveInt(keys::avda, "PETEXIT", 1);
         openWith(h, {food, mood, closeness, 2, 2}, now.addDays(-days), now.date().addDays(-days));
 
-        QCOMPARE(h.stored(keys::pet, keys::loveer), closenessAfter);
+        QCOMPARE(h.stored(keys::pet, keys::closeness), closenessAfter);
         QCOMPARE(h.ctl("lovetxt").caption, QString("親密度:%1%").arg(closenessAfter));
-        QCOMPARE(h.stored(keys::pet, keys::stau), stageAfter);
+        QCOMPARE(h.stored(keys::pet, keys::petStage), stageAfter);
         // Same clock time as the last visit: nothing else changes.
-        QCOMPARE(h.stored(keys::pet, keys::food), food);
-        QCOMPARE(h.stored(keys::pet, keys::happy), mood);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), food);
+        QCOMPARE(h.stored(keys::pet, keys::mood), mood);
         const bool ranAway = stageAfter == 4;
         QCOMPARE(h.ctl("petname").caption, ranAway ? QString("獅子離家出走") : QString("目前有幼年獅子"));
         QCOMPARE(h.ctl("Vexo").visible, !ranAway);
@@ -190,10 +190,10 @@ private slots:
         QFETCH(int, closenessAfter);
         Harness h;
         openWith(h, {food, mood, closeness, 2, 2}, lastVisit);
-        QCOMPARE(h.stored(keys::pet, keys::food), foodAfter);
-        QCOMPARE(h.stored(keys::pet, keys::happy), moodAfter);
-        QCOMPARE(h.stored(keys::pet, keys::loveer), closenessAfter);
-        QCOMPARE(h.stored(keys::pet, keys::stau), 2);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), foodAfter);
+        QCOMPARE(h.stored(keys::pet, keys::mood), moodAfter);
+        QCOMPARE(h.stored(keys::pet, keys::closeness), closenessAfter);
+        QCOMPARE(h.stored(keys::pet, keys::petStage), 2);
         QCOMPARE(h.ctl("petname").caption, QString("目前有幼年獅子"));
         QCOMPARE(h.ctl("lovetxt").caption, QString("親密度:%1%").arg(closenessAfter));
     }
@@ -229,7 +229,7 @@ private slots:
             const Control& v = h.ctl("Vexo");
             QCOMPARE(h.ctl("petname").caption, caption);
             QCOMPARE(QRect(v.left, v.top, v.width, v.height), lion);
-            QCOMPARE(h.stored(keys::pet, keys::stau), stage);
+            QCOMPARE(h.stored(keys::pet, keys::petStage), stage);
             reopen(h);
         }
         // A lion on the screen earns the pet award once.
@@ -267,13 +267,13 @@ private slots:
 
         const QString storedStage = stage == 1 ? "目前沒有獅子" : stage == 2 ? "目前有幼年獅子" : "目前有成年獅子";
         QCOMPARE(h.ctl("petname").caption, goneAtFirst ? QString("獅子離家出走") : storedStage);
-        QCOMPARE(h.stored(keys::pet, keys::stau), stage);
+        QCOMPARE(h.stored(keys::pet, keys::petStage), stage);
         QCOMPARE(h.stored(keys::avda, "PETEXIT"), goneAtFirst ? 2 : 1);
 
         reopen(h);
         QCOMPARE(h.ctl("petname").caption, storedStage);
         QCOMPARE(h.ctl("Vexo").visible, stage != 1);
-        QCOMPARE(h.stored(keys::settings, keys::day), today.day());
+        QCOMPARE(h.stored(keys::settings, keys::lastVisitDay), today.day());
     }
 
     void leavingRecordsTheTimeOfOpening_data()
@@ -298,13 +298,13 @@ private slots:
 
         QCOMPARE(h.currentName(), QString("Start"));
         QCOMPARE(h.audio.events, closeButton ? (QStringList{"BTNSOUND", "STOP"}) : QStringList{"STOP"});
-        QCOMPARE(h.stored(keys::settings, keys::hour), 9);
-        QCOMPARE(h.stored(keys::settings, keys::minute), 0);
-        QCOMPARE(h.stored(keys::settings, keys::day), 12);
+        QCOMPARE(h.stored(keys::settings, keys::lastVisitHour), 9);
+        QCOMPARE(h.stored(keys::settings, keys::lastVisitMinute), 0);
+        QCOMPARE(h.stored(keys::settings, keys::lastVisitDay), 12);
 
         // Coming back at once, the hour spent on the screen counts as away.
         h.navigator.switchTo("Petpage", h.current());
-        QCOMPARE(h.stored(keys::pet, keys::food), 48);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 48);
     }
 
     void impossibleStoredDatesAndTimesCountAsTodayAndNow_data()
@@ -342,20 +342,20 @@ private slots:
         storeBirth(h, now.date());
         if (section == keys::pet)
             storeBirth(h, QDate(2026, 2, 3));
-        else if (key == keys::hour || key == keys::minute)
+        else if (key == keys::lastVisitHour || key == keys::lastVisitMinute)
             storeLastVisit(h, QDateTime(now.date(), QTime(5, 0)));
         else
             storeLastVisit(h, QDateTime(QDate(2025, 2, 3), now.time()));
         h.store.saveInt(section, key, value);
         h.start("Petpage");
 
-        QCOMPARE(int(page.petState), 2);
+        QCOMPARE(int(page.stage), 2);
         QCOMPARE(h.ctl("petname").caption, QString("目前有幼年獅子"));
-        QCOMPARE(h.stored(keys::pet, keys::food), 40);
-        QCOMPARE(h.stored(keys::pet, keys::happy), 30);
-        QCOMPARE(h.stored(keys::pet, keys::loveer), 10);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 40);
+        QCOMPARE(h.stored(keys::pet, keys::mood), 30);
+        QCOMPARE(h.stored(keys::pet, keys::closeness), 10);
         if (section == keys::pet) // the broken birth date is replaced by today's
-            QCOMPARE(h.stored(keys::pet, keys::pDay), 12);
+            QCOMPARE(h.stored(keys::pet, keys::birthDay), 12);
     }
 
     void aStageOutsideOneToFourLeavesTheRoomAsDesigned_data()
@@ -387,7 +387,7 @@ private slots:
             QVERIFY2(!shown(h, c), c);
         QCOMPARE(h.ctl("foodtxt").caption, QString("飽食度:64%"));
         QCOMPARE(h.ctl("happytxt").caption, QString("心情值:70%"));
-        QCOMPARE(h.stored(keys::pet, keys::stau), stage);
+        QCOMPARE(h.stored(keys::pet, keys::petStage), stage);
         QCOMPARE(h.stored(keys::avda, "PET"), 1);
         QCOMPARE(h.stored(keys::avda, "PETEXIT"), 1);
         QVERIFY(!h.ctl("avdatxt").visible);

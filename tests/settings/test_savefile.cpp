@@ -180,7 +180,7 @@ private slots:
         if (sections.contains("AVDA"))
             h.store.saveInt(keys::avda, "TITLE", 2);
         if (sections.contains("PET"))
-            h.store.saveInt(keys::pet, keys::food, 50);
+            h.store.saveInt(keys::pet, keys::satiety, 50);
         if (sections.contains("ITEMS")) {
             h.store.saveInt(keys::items, keys::totem, -3);
             h.store.saveInt(keys::items, keys::gift, 1);
@@ -326,7 +326,7 @@ private slots:
     void exportThenImportWithYesRestoresEveryKeyAndKeepsNewerOnes()
     {
         Fixture t;
-        t.h.store.saveInt(keys::pet, keys::food, 44);
+        t.h.store.saveInt(keys::pet, keys::satiety, 44);
         t.h.store.saveInt(keys::avda, "TITLE", 2);
         const QStringList before = dump(t.h);
         const QByteArray saved = t.exportBytes();
@@ -335,7 +335,7 @@ private slots:
         // Play on: values change and a key appears that the save never knew.
         t.h.store.saveInt(keys::settings, keys::diamond, 99);
         t.h.store.saveInt(keys::items, keys::totem, 0);
-        t.h.store.saveInt(keys::pet, keys::food, -7);
+        t.h.store.saveInt(keys::pet, keys::satiety, -7);
         t.h.store.saveInt(keys::avda, "TITLE", 1);
         t.h.store.saveInt(keys::settings, keys::maxScore, 5000);
         t.h.clock.set(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
@@ -549,7 +549,7 @@ private slots:
             QCOMPARE(storeOnDisk(store), before);
         }
         // Writable again: the next write lands, the refused import does not.
-        QVERIFY(t.h.store.saveInt(keys::pet, keys::food, 50));
+        QVERIFY(t.h.store.saveInt(keys::pet, keys::satiety, 50));
         QCOMPARE(storeOnDisk(store), merged(before, {"PET/FOOD=50"}));
     }
 

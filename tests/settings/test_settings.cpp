@@ -114,14 +114,14 @@ private slots:
         Harness h;
         h.add<SettingsScreen>();
         h.store.saveInt(keys::settings, keys::diamond, 12);
-        h.store.saveInt(keys::pet, keys::food, 40);
+        h.store.saveInt(keys::pet, keys::satiety, 40);
         h.start("Settings");
         h.dialogs.expectMessage(MsgCancel);
         h.click("Delcookie");
         QVERIFY(!h.navigator.ended());
         QCOMPARE(h.currentName(), QString("Settings"));
         QCOMPARE(h.stored(keys::settings, keys::diamond), 12);
-        QCOMPARE(h.stored(keys::pet, keys::food), 40);
+        QCOMPARE(h.stored(keys::pet, keys::satiety), 40);
     }
 
     void aWipeThatCannotBeWrittenSaysSoAndStays()
@@ -173,7 +173,7 @@ private slots:
         Harness h;
         h.add<SettingsScreen>();
         QVERIFY(h.store.saveAll({{keys::settings, keys::soundOpt, 1}, {keys::settings, keys::diamond, 12},
-                                 {keys::pet, keys::food, 40}}));
+                                 {keys::pet, keys::satiety, 40}}));
         const QString path = h.store.path();
         const QStringList before = storeOnDisk(path);
         h.start("Settings");
@@ -189,7 +189,7 @@ private slots:
             QVERIFY(!h.navigator.ended());
             // Every screen still reads the progress the disk holds.
             QCOMPARE(h.stored(keys::settings, keys::diamond), 12);
-            QCOMPARE(h.stored(keys::pet, keys::food), 40);
+            QCOMPARE(h.stored(keys::pet, keys::satiety), 40);
             QCOMPARE(storeOnDisk(path), before);
         }
         // Writable again: the next write lands, the refused wipe does not.

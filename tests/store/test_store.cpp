@@ -1,3 +1,4 @@
+#include "store/Keys.h"
 #include "store/Numbers.h"
 #include "store/SettingsStore.h"
 #include "tests/support/ReadOnlyPath.h"
@@ -123,6 +124,38 @@ private slots:
         store.ensureInt("ITEMS", "TOTEM", 0);
         QCOMPARE(store.getInt("ITEMS", "TOTEM", -1), expected);
         QCOMPARE(storeOnDisk(path()).filter("ITEMS/TOTEM="), QStringList{"ITEMS/TOTEM=" + QString::number(expected)});
+    }
+
+    // Addressed through the schema, a key without a number reads as the
+    // schema says and is ensured with the schema's value; a number stays.
+    void theSchemaSaysWhatAKeyReadsAndIsEnsuredAs_data()
+    {
+        QTest::addColumn<QByteArray>("stored"); // empty: no key at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("letters") << QByteArray("x");
+        QTest::newRow("a number stays") << QByteArray("7");
+    }
+
+    void theSchemaSaysWhatAKeyReadsAndIsEnsuredAs()
+    {
+        QFETCH(QByteArray, stored);
+        QByteArray ini;
+        for (const StoreSection& section : keys::sections) {
+            ini += "[" + section.text().toLatin1() + "]\n";
+            for (const StoreKey& key : keys::schema)
+                if (key.section == section && !stored.isEmpty())
+                    ini += key.text().toLatin1() + "=" + stored + "\n";
+        }
+        writeRaw(ini);
+        const bool aNumber = stored == "7";
+        SettingsStore store(path());
+        for (const StoreKey& key : keys::schema) {
+            QCOMPARE(store.get(key), aNumber ? 7 : key.whenMissing);
+            if (!key.ensuredAs)
+                continue;
+            store.ensure(key);
+            QCOMPARE(store.getInt(key.section, key, -1), aNumber ? 7 : *key.ensuredAs);
+        }
     }
 
     void getAllListsASectionOrNothing()
