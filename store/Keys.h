@@ -126,23 +126,23 @@ inline constexpr StoreKey birthMonth{pet, "PMONTH", DatePart, 0, 1, 12, PetScree
 inline constexpr StoreKey birthDay{pet, "PDAY", DatePart, 0, 1, 31, PetScreen, ofTheOpening};
 
 // AVDA, one per achievement; the achievements screen arms every one.
-inline constexpr qint32 avdaNotArmed = 0; // also what a missing key means
-inline constexpr qint32 avdaArmed = 1;
-inline constexpr qint32 avdaAchieved = 2;
+inline constexpr qint32 awardNotArmed = 0; // also what a missing key means
+inline constexpr qint32 awardArmed = 1;
+inline constexpr qint32 awardAchieved = 2;
 constexpr StoreKey achievementKey(std::string_view name)
 {
-    return {avda, name, Choice, avdaNotArmed, avdaArmed, avdaAchieved, AchievementsScreen, avdaArmed};
+    return {avda, name, Choice, awardNotArmed, awardArmed, awardAchieved, AchievementsScreen, awardArmed};
 }
-inline constexpr StoreKey avdaTitle = achievementKey("TITLE");
-inline constexpr StoreKey avdaCbStart = achievementKey("CBSTART");
-inline constexpr StoreKey avdaPetExit = achievementKey("PETEXIT");
-inline constexpr StoreKey avdaFifty = achievementKey("FIFTY");
-inline constexpr StoreKey avdaTenTm = achievementKey("TENTM");
-inline constexpr StoreKey avdaAngry = achievementKey("ANGRY");
-inline constexpr StoreKey avdaUseAll = achievementKey("USEALL");
-inline constexpr StoreKey avdaTotem = achievementKey("TOTEM");
-inline constexpr StoreKey avdaPet = achievementKey("PET");
-inline constexpr StoreKey avdaTwenty = achievementKey("TWENTY");
+inline constexpr StoreKey awardTitleSecret = achievementKey("TITLE");
+inline constexpr StoreKey awardFirstCombo = achievementKey("CBSTART");
+inline constexpr StoreKey awardPetRanAway = achievementKey("PETEXIT");
+inline constexpr StoreKey awardFiftyDiamonds = achievementKey("FIFTY");
+inline constexpr StoreKey awardTenTotems = achievementKey("TENTM");
+inline constexpr StoreKey awardAngryLion = achievementKey("ANGRY");
+inline constexpr StoreKey awardAllPowerUpsSpent = achievementKey("USEALL");
+inline constexpr StoreKey awardTotemSaved = achievementKey("TOTEM");
+inline constexpr StoreKey awardPetRaised = achievementKey("PET");
+inline constexpr StoreKey awardTwentyDiamonds = achievementKey("TWENTY");
 
 // The sections in the order a save file lists them.
 inline constexpr std::array sections{settings, items, pet, avda};
@@ -153,7 +153,7 @@ inline constexpr std::array schema{
     soundOpt, diamond, iron, maxScore, lastVisitYear, lastVisitMonth, lastVisitDay, lastVisitHour, lastVisitMinute,
     nightUi, scoreX, noTnt, slowLion, totem, autoFood, gift,
     satiety, mood, closeness, cleanliness, petStage, birthYear, birthMonth, birthDay,
-    avdaTitle, avdaCbStart, avdaPetExit, avdaFifty, avdaTenTm, avdaAngry, avdaUseAll, avdaTotem, avdaPet, avdaTwenty,
+    awardTitleSecret, awardFirstCombo, awardPetRanAway, awardFiftyDiamonds, awardTenTotems, awardAngryLion, awardAllPowerUpsSpent, awardTotemSaved, awardPetRaised, awardTwentyDiamonds,
 };
 
 // The keys of one section, in the schema's order.

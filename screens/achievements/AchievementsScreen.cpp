@@ -16,8 +16,8 @@ constexpr Sound clickSound = Sound::Click;
 
 // The order in which the keys are armed; a key that exists keeps its value.
 constexpr AchievementId armingOrder[] = {
-    AchievementId::CbStart, AchievementId::Twenty, AchievementId::Fifty, AchievementId::UseAll, AchievementId::Title,
-    AchievementId::Pet,     AchievementId::Totem,  AchievementId::Angry, AchievementId::PetExit, AchievementId::TenTm,
+    AchievementId::FirstCombo, AchievementId::TwentyDiamonds, AchievementId::FiftyDiamonds, AchievementId::AllPowerUpsSpent, AchievementId::TitleSecret,
+    AchievementId::PetRaised,     AchievementId::TotemSaved,  AchievementId::AngryLion, AchievementId::PetRanAway, AchievementId::TenTotems,
 };
 
 } // namespace
@@ -81,10 +81,10 @@ void AchievementsScreen::listTapped()
     const Achievement& a = achievementCatalogue()[size_t(i)];
 
     ui.name->caption = ui.list->itemText(i);
-    const bool achieved = sv.store.get(a.key) == achievementAchieved;
+    const bool achieved = sv.store.get(a.key) == keys::awardAchieved;
     ui.achievedBadge->visible = achieved;
     // The hidden achievement tells how to earn it only once it is earned.
-    const bool hidden = a.key == achievement(AchievementId::Title).key;
+    const bool hidden = a.key == achievement(AchievementId::TitleSecret).key;
     ui.description->caption = hidden && !achieved ? QStringLiteral("?????") : a.description;
     ui.rarity->caption = a.rarity;
     ui.rarity->backColor = a.rarityColor;

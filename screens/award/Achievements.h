@@ -21,19 +21,26 @@ struct Achievement {
     QString rarity;      // 隱藏, 常見, 稀有, 傳說, 普通
     QString rarityColor;
     QString description;
-    int threshold = 0;   // the count it takes, for the achievements that count something
+    int threshold = 0;   // the count or score it takes, for the achievements that count something
 };
 
 // In the order of the catalogue: the build fails when the two part ways.
-enum class AchievementId { Title, CbStart, PetExit, Fifty, TenTm, Angry, UseAll, Totem, Pet, Twenty };
-constexpr size_t achievementCount = size_t(AchievementId::Twenty) + 1;
+enum class AchievementId {
+    TitleSecret,
+    FirstCombo,
+    PetRanAway,
+    FiftyDiamonds,
+    TenTotems,
+    AngryLion,
+    AllPowerUpsSpent,
+    TotemSaved,
+    PetRaised,
+    TwentyDiamonds,
+};
+constexpr size_t achievementCount = size_t(AchievementId::TwentyDiamonds) + 1;
 
 const std::array<Achievement, achievementCount>& achievementCatalogue();
 const Achievement& achievement(AchievementId id);
-
-// Key values: 0 or missing not armed, 1 armed, 2 achieved.
-constexpr int achievementArmed = 1;
-constexpr int achievementAchieved = 2;
 
 // How long the notice of an award stays up.
 constexpr int achievementNoticeMs = 2000;

@@ -31,7 +31,7 @@ void GameScreen::loseGame()
         totemItems = toInt16(qint64(totemItems) - 1);
         sv.store.save(keys::totem, totemItems);
         ui.diamond->visible = true;
-        unlockAchievement(*this, ui.notice, AchievementId::Totem);
+        unlockAchievement(*this, ui.notice, AchievementId::TotemSaved);
         return;
     }
 

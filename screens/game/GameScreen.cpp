@@ -214,7 +214,7 @@ void GameScreen::onLoad()
     diamondCount = toInt16(store.get(keys::diamond));
     ironMedalCount = toInt16(store.get(keys::iron));
     if (bestScore == 0)
-        store.save(keys::maxScore, 0);
+        store.save(keys::maxScore, *keys::maxScore.ensuredAs);
 
     for (Sound sound : {Sound::Click, Sound::HurtRoar, Sound::GameOver, Sound::Effect, Sound::Happy, Sound::Totem})
         sv.sound.preload(sound);

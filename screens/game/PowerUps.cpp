@@ -10,7 +10,6 @@ namespace tarovin {
 
 namespace {
 constexpr int noDynamiteTop = 2000; // wholly above the lane, so the lions cannot meet
-constexpr int useAllScore = 50; // the score 背水一戰 takes
 } // namespace
 
 // ---- pick-ups
@@ -31,10 +30,10 @@ void GameScreen::collectPickUp(Control& pickUp, const QString& text, qint16& cou
 void GameScreen::diamondTapped()
 {
     collectPickUp(*ui.diamond, QStringLiteral("獅頭鑽+1"), diamondCount, keys::diamond);
-    if (diamondCount >= achievement(AchievementId::Twenty).threshold)
-        unlockAchievement(*this, ui.notice, AchievementId::Twenty);
-    if (diamondCount >= achievement(AchievementId::Fifty).threshold)
-        unlockAchievement(*this, ui.notice, AchievementId::Fifty);
+    if (diamondCount >= achievement(AchievementId::TwentyDiamonds).threshold)
+        unlockAchievement(*this, ui.notice, AchievementId::TwentyDiamonds);
+    if (diamondCount >= achievement(AchievementId::FiftyDiamonds).threshold)
+        unlockAchievement(*this, ui.notice, AchievementId::FiftyDiamonds);
 }
 
 void GameScreen::ironMedalTapped()
@@ -106,8 +105,9 @@ void GameScreen::endDoubleCoinsWait()
     // 背水一戰: the double-coins wait ends while the other two waits still
     // run. A wait timer that was never started is enabled with no interval
     // and does not count as running.
-    if (score >= useAllScore && ui.noDynamiteWait->running() && ui.slowLionWait->running())
-        unlockAchievement(*this, ui.notice, AchievementId::UseAll);
+    const int scoreItTakes = achievement(AchievementId::AllPowerUpsSpent).threshold;
+    if (score >= scoreItTakes && ui.noDynamiteWait->running() && ui.slowLionWait->running())
+        unlockAchievement(*this, ui.notice, AchievementId::AllPowerUpsSpent);
 }
 
 void GameScreen::noDynamiteTapped()

@@ -47,7 +47,7 @@ void GameScreen::lionTapped()
         if (combo == game::comboLength) {
             combo = 0;
             label.caption = comboText(combo);
-            unlockAchievement(*this, ui.notice, AchievementId::CbStart);
+            unlockAchievement(*this, ui.notice, AchievementId::FirstCombo);
             score = game::scoreAfter(score, game::comboBonus(doubleCoinsOn));
             showScore();
             // The bonus can lift the score past the best; a game ending now

@@ -84,7 +84,7 @@ void AboutScreen::lionHeadDoubleTapped()
     ui.speech->caption = angrySpeech;
     isAngry = true;
     playSound(angrySound);
-    unlockAchievement(*this, ui.notice, AchievementId::Angry);
+    unlockAchievement(*this, ui.notice, AchievementId::AngryLion);
 }
 
 void AboutScreen::closeTapped()

@@ -73,14 +73,14 @@ void MenuScreen::onLoad()
 {
     SettingsStore& store = sv.store;
     if (SoundOption(store.get(keys::soundOpt)) == SoundOption::NotSet)
-        store.save(keys::soundOpt, qint32(SoundOption::On));
+        store.save(keys::soundOpt, *keys::soundOpt.ensuredAs);
     soundOpt = SoundOption(store.get(keys::soundOpt));
 
     // The wallet is 16-bit everywhere; a stored value beyond that is read
     // clamped and left as it is.
     for (const StoreKey& key : {keys::diamond, keys::iron})
         if (toInt16(store.get(key)) == 0)
-            store.save(key, 0);
+            store.save(key, *key.ensuredAs);
 
     sv.sound.preload(clickSound);
     sv.sound.preload(lionSound);
@@ -89,7 +89,7 @@ void MenuScreen::onLoad()
     ui.tipOfTheDay->caption = tipFor(sv.random.next(), sv.clock.now().date());
 
     for (const StoreKey& item : keys::itemKeys)
-        store.ensure(item, 0);
+        store.ensure(item);
 
     if (!sv.web.fileDialogsAvailable())
         ui.missingDialogsWarning->visible = true;
@@ -128,7 +128,7 @@ void MenuScreen::titleDoubleTapped()
 {
     playSound(lionSound);
     // The menu has just played the lion's sound; the award adds none.
-    unlockAchievement(*this, ui.notice, AchievementId::Title, false);
+    unlockAchievement(*this, ui.notice, AchievementId::TitleSecret, false);
 }
 
 void MenuScreen::offerInstall(const QString& firstLine)

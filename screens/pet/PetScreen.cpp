@@ -336,9 +336,9 @@ void PetScreen::showState()
     ui.closenessCaption->caption = QStringLiteral("親密度:%1%").arg(closeness);
 
     if (hasLion)
-        unlockAchievement(*this, ui.notice, AchievementId::Pet);
+        unlockAchievement(*this, ui.notice, AchievementId::PetRaised);
     if (stage == RanAway)
-        unlockAchievement(*this, ui.notice, AchievementId::PetExit);
+        unlockAchievement(*this, ui.notice, AchievementId::PetRanAway);
 
     if (hasLion) {
         sv.store.ensure(keys::birthYear, todayYear);

@@ -127,12 +127,12 @@ void ShopScreen::showBalances()
 
 void ShopScreen::awardWhatIsOwned()
 {
-    if (ownedCount[totemItem] >= achievement(AchievementId::TenTm).threshold)
-        unlockAchievement(*this, ui.notice, AchievementId::TenTm);
-    if (diamondCount >= achievement(AchievementId::Twenty).threshold)
-        unlockAchievement(*this, ui.notice, AchievementId::Twenty);
-    if (diamondCount >= achievement(AchievementId::Fifty).threshold)
-        unlockAchievement(*this, ui.notice, AchievementId::Fifty);
+    if (ownedCount[totemItem] >= achievement(AchievementId::TenTotems).threshold)
+        unlockAchievement(*this, ui.notice, AchievementId::TenTotems);
+    if (diamondCount >= achievement(AchievementId::TwentyDiamonds).threshold)
+        unlockAchievement(*this, ui.notice, AchievementId::TwentyDiamonds);
+    if (diamondCount >= achievement(AchievementId::FiftyDiamonds).threshold)
+        unlockAchievement(*this, ui.notice, AchievementId::FiftyDiamonds);
 }
 
 int ShopScreen::selectedItem()
@@ -210,8 +210,8 @@ void ShopScreen::buyTapped()
         }
         // Checked whatever became of the purchase: a refused totem still
         // counts the totems already owned.
-        if (item == totemItem && owned >= achievement(AchievementId::TenTm).threshold)
-            unlockAchievement(*this, ui.notice, AchievementId::TenTm);
+        if (item == totemItem && owned >= achievement(AchievementId::TenTotems).threshold)
+            unlockAchievement(*this, ui.notice, AchievementId::TenTotems);
     }
     storeItemCounts(bought);
     if (item >= 0)

@@ -1,3 +1,4 @@
+#include "screens/ScreenNames.h"
 #include "screens/achievements/AchievementsScreen.h"
 #include "store/Keys.h"
 #include "tests/support/Harness.h"
@@ -21,7 +22,7 @@ Harness& openWith(Harness& h, const QList<QPair<QString, QString>>& stored = {})
         if (auto n = text.toInt(); QString::number(n) == text)
             h.store.saveInt(keys::avda, key, n);
     }
-    h.start("Avdacts");
+    h.start(screen::achievements);
     return h;
 }
 
@@ -78,7 +79,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         }
-        h.navigator.switchTo("Avdacts", h.current());
+        h.navigator.switchTo(screen::achievements, h.current());
         QCOMPARE(QFileInfo(h.store.path()).lastModified().toUTC(), longAgo);
         QCOMPARE(h.storedText(keys::avda, "TWENTY"), after);
         QCOMPARE(h.storedText(keys::avda, "PET"), QString("2"));
@@ -178,7 +179,7 @@ private slots:
         openWith(h);
         h.store.saveInt(keys::settings, keys::soundOpt, soundOpt);
         h.navigator.switchTo("Start", h.current());
-        h.navigator.switchTo("Avdacts", h.current());
+        h.navigator.switchTo(screen::achievements, h.current());
         h.audio.clear();
         if (byButton)
             h.click("Aboutexit");

@@ -1,3 +1,4 @@
+#include "screens/ScreenNames.h"
 #include "program/Screens.h"
 #include "screens/menu/Tips.h"
 #include "frontend/FormWindow.h"
@@ -203,7 +204,7 @@ private slots:
             complaints << complaintsAbout(menu, tip.left(8));
         }
 
-        Form& list = p.open(QStringLiteral("Avdacts"));
+        Form& list = p.open(screen::achievements);
         for (int row = 0; row < int(achievementCatalogue().size()); ++row) {
             list.control(QStringLiteral("ListAv")).listIndex = row;
             list.control(QStringLiteral("ListAv")).onClick();

@@ -178,7 +178,7 @@ class TestSoak : public QObject {
                 const int now = h.stored(keys::avda, a.key, 0);
                 const int before = achievements.value(a.key);
                 if (now != before) {
-                    SOAK_EXPECT(before == achievementArmed && now == achievementAchieved,
+                    SOAK_EXPECT(before == keys::awardArmed && now == keys::awardAchieved,
                                 "an achievement changed other than from 1 to 2");
                 }
                 achievements[a.key] = now;

@@ -1,3 +1,4 @@
+#include "screens/ScreenNames.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/Tips.h"
 #include "store/Keys.h"
@@ -183,12 +184,12 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("play") << "Play" << "Gamepage";
-        QTest::newRow("settings") << "Setstbtn" << "Settings";
-        QTest::newRow("pet") << "Pet" << "Petpage";
-        QTest::newRow("shop") << "Cmdshop" << "Shop";
-        QTest::newRow("achievements") << "Cmdavda" << "Avdacts";
-        QTest::newRow("about") << "Cmdabout" << "About";
+        QTest::newRow("play") << "Play" << screen::game;
+        QTest::newRow("settings") << "Setstbtn" << screen::settings;
+        QTest::newRow("pet") << "Pet" << screen::pet;
+        QTest::newRow("shop") << "Cmdshop" << screen::shop;
+        QTest::newRow("achievements") << "Cmdavda" << screen::achievements;
+        QTest::newRow("about") << "Cmdabout" << screen::about;
     }
 
     void navigationButtonsClickAndSwitch()

@@ -1,3 +1,4 @@
+#include "screens/ScreenNames.h"
 #include "screens/achievements/AchievementsScreen.h"
 #include "screens/menu/AboutScreen.h"
 #include "screens/menu/MenuScreen.h"
@@ -27,7 +28,8 @@ void writeRaw(Harness& h, const QByteArray& text)
     f.write(text);
 }
 
-const QStringList screens = {"Start", "Gamepage", "Shop", "Avdacts", "Petpage", "Settings", "About"};
+const QStringList screens = {screen::start, screen::game, screen::shop, screen::achievements,
+                             screen::pet, screen::settings, screen::about};
 
 // The screen whose load writes a key that is missing or holds no number.
 QString ensuringScreen(EnsuredBy who)
@@ -37,7 +39,7 @@ QString ensuringScreen(EnsuredBy who)
     case EnsuredBy::Menu: return QStringLiteral("Start");
     case EnsuredBy::Game: return QStringLiteral("Gamepage");
     case EnsuredBy::PetScreen: return QStringLiteral("Petpage");
-    case EnsuredBy::AchievementsScreen: return QStringLiteral("Avdacts");
+    case EnsuredBy::AchievementsScreen: return screen::achievements;
     }
     return {};
 }

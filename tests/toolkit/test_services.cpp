@@ -140,8 +140,8 @@ private slots:
             h.store.saveInt("AVDA", "TWENTY", stored);
         h.start("Awarding");
         screen.soundOpt = SoundOption::On;
-        unlockAchievement(screen, screen.notice, AchievementId::Twenty);
-        unlockAchievement(screen, screen.notice, AchievementId::Twenty);
+        unlockAchievement(screen, screen.notice, AchievementId::TwentyDiamonds);
+        unlockAchievement(screen, screen.notice, AchievementId::TwentyDiamonds);
         QCOMPARE(h.ctl("avdatxt").visible, awarded);
         QCOMPARE(h.audio.played.count("VEXO"), awarded ? 1 : 0);
         QCOMPARE(h.stored("AVDA", "TWENTY", -1), awarded ? 2 : stored);
@@ -159,9 +159,9 @@ private slots:
         h.store.saveInt("AVDA", "FIFTY", 1);
         h.start("Awarding");
         screen.soundOpt = SoundOption::Off; // sound off: the awards are silent
-        unlockAchievement(screen, screen.notice, AchievementId::Twenty);
+        unlockAchievement(screen, screen.notice, AchievementId::TwentyDiamonds);
         h.advance(1500);
-        unlockAchievement(screen, screen.notice, AchievementId::Fifty);
+        unlockAchievement(screen, screen.notice, AchievementId::FiftyDiamonds);
         QCOMPARE(h.ctl("avdatxt").caption, QString("獲得成就:金玉滿堂"));
         QCOMPARE(h.ctl("avdatxt").backColor, QString("#CF7DF2"));
         h.advance(1999);
