@@ -2,14 +2,14 @@
 
 namespace tarovin {
 
-void FrameCounter::ResetFrameCounter(quint32 nowTicks)
+void FrameCounter::restart(quint32 nowTicks)
 {
     frames_ = 0;
     lastTick_ = nowTicks;
     rate_ = 0;
 }
 
-void FrameCounter::CountFrame(quint32 nowTicks)
+void FrameCounter::countFrame(quint32 nowTicks)
 {
     ++frames_;
     // Unsigned subtraction is taken modulo 2^32, so the counter's wrap after

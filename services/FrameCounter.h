@@ -10,9 +10,9 @@ namespace tarovin {
 // after about 49.7 days; differences are taken modulo 2^32).
 class FrameCounter {
 public:
-    void ResetFrameCounter(quint32 nowTicks);
-    void CountFrame(quint32 nowTicks);
-    qint32 CurrentFps() const { return rate_; }
+    void restart(quint32 nowTicks);
+    void countFrame(quint32 nowTicks);
+    qint32 currentRate() const { return rate_; }
 
 private:
     qint32 frames_ = 0;

@@ -237,7 +237,7 @@ void GameScreen::onLoad()
     noDynamiteUsed = 0;
     slowLionUsed = 0;
 
-    sv.frames.ResetFrameCounter(sv.ticks.ticks());
+    sv.frames.restart(sv.ticks.ticks());
 }
 
 void GameScreen::onKeyDown(int key)
@@ -263,8 +263,8 @@ void GameScreen::leaveToMenu()
 
 void GameScreen::countFrame()
 {
-    sv.frames.CountFrame(sv.ticks.ticks());
-    ui.frameRateCaption->caption = QStringLiteral("FPS: ") + QString::number(sv.frames.CurrentFps());
+    sv.frames.countFrame(sv.ticks.ticks());
+    ui.frameRateCaption->caption = QStringLiteral("FPS: ") + QString::number(sv.frames.currentRate());
 }
 
 qint16 GameScreen::drawLeft()

@@ -226,7 +226,7 @@ void PetScreen::onLoad()
     // handled by the daily closeness change and the absence rule below.
     awayMinutes = (openTime.hour() * 60 + openTime.minute()) - (lastTime.hour() * 60 + lastTime.minute());
 
-    const qint32 daysSinceLastVisit = DaysBetween(lastDate, today);
+    const qint32 daysSinceLastVisit = daysBetween(lastDate, today);
     if (daysSinceLastVisit >= 1)
         applyNewDay();
 
@@ -242,7 +242,7 @@ void PetScreen::onLoad()
     applyTimeAway();
 
     // The adult stage is derived afresh at every opening and never stored.
-    if (DaysBetween(birthDate, today) >= daysToGrowUp) {
+    if (daysBetween(birthDate, today) >= daysToGrowUp) {
         if (stage == Cub) {
             stage = Adult;
             // Stand as tall as an adult that was already one: feet on the floor.

@@ -38,25 +38,25 @@ private slots:
         Harness h;
         h.ticks.setOffset(startTick);
         FrameCounter& fc = h.frames;
-        fc.ResetFrameCounter(h.ticks.ticks());
+        fc.restart(h.ticks.ticks());
         for (int i = 0; i < 99; ++i) {
             h.advance(10);
-            fc.CountFrame(h.ticks.ticks());
+            fc.countFrame(h.ticks.ticks());
         }
-        QCOMPARE(fc.CurrentFps(), 0); // 990 ms: the first period has not ended
+        QCOMPARE(fc.currentRate(), 0); // 990 ms: the first period has not ended
         h.advance(10);
-        fc.CountFrame(h.ticks.ticks());
-        QCOMPARE(fc.CurrentFps(), 100);
+        fc.countFrame(h.ticks.ticks());
+        QCOMPARE(fc.currentRate(), 100);
         for (int i = 0; i < 62; ++i) { // a slower timer: a call every 16 ms
             h.advance(16);
-            fc.CountFrame(h.ticks.ticks());
+            fc.countFrame(h.ticks.ticks());
         }
-        QCOMPARE(fc.CurrentFps(), 100); // 992 ms: still the last period's rate
+        QCOMPARE(fc.currentRate(), 100); // 992 ms: still the last period's rate
         h.advance(16);
-        fc.CountFrame(h.ticks.ticks()); // 1008 ms: the period ends with this call, counted
-        QCOMPARE(fc.CurrentFps(), 63);
-        fc.ResetFrameCounter(h.ticks.ticks());
-        QCOMPARE(fc.CurrentFps(), 0);
+        fc.countFrame(h.ticks.ticks()); // 1008 ms: the period ends with this call, counted
+        QCOMPARE(fc.currentRate(), 63);
+        fc.restart(h.ticks.ticks());
+        QCOMPARE(fc.currentRate(), 0);
     }
 
     void daysBetweenCountsMidnights_data()
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QDate, first);
         QFETCH(QDate, second);
         QFETCH(int, days);
-        QCOMPARE(DaysBetween(first, second), days);
+        QCOMPARE(daysBetween(first, second), days);
     }
 
     void everyPlayReachesTheOutputAndNoneStopsAnother()
