@@ -268,11 +268,13 @@ void FormWindow::resizeEvent(QResizeEvent*)
 {
     if (!form_)
         return;
+    Measurements::resizeStarted();
     layout();
     for (const auto& owned : form_->controls())
         if (QWidget* w = widgets_.value(owned.get()))
             syncWidget(*owned, w);
     update();
+    Measurements::resizeDone();
 }
 
 void FormWindow::paintEvent(QPaintEvent* event)
@@ -284,6 +286,7 @@ void FormWindow::paintEvent(QPaintEvent* event)
     }
     p.setRenderHint(QPainter::Antialiasing);
     Measurements::framePainted();
+    Measurements::frameStarted();
     const QRectF whole = toPixels({0, 0, form_->widthTwips(), form_->heightTwips()});
     const QPixmap background = frontEnd_.pictures().pixmap(background_, whole.size().toSize(), devicePixelRatioF());
     // One rectangle of the changed region at a time: inside a plain

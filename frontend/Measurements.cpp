@@ -28,6 +28,10 @@ QElapsedTimer tapClock;
 bool tapWaiting = false;
 bool tapSynced = false;
 
+// How long the last resize event took, until the frame after it is drawn.
+QElapsedTimer resizeClock;
+double resizeMs = -1;
+
 void say(const QString& line)
 {
     std::fprintf(stderr, "%s\n", qPrintable(line));
@@ -57,6 +61,29 @@ void Measurements::synced()
 {
     if (tapWaiting)
         tapSynced = true;
+}
+
+void Measurements::resizeStarted()
+{
+    if (enabled())
+        resizeClock.start();
+}
+
+void Measurements::resizeDone()
+{
+    if (enabled())
+        resizeMs = resizeClock.nsecsElapsed() / 1e6;
+}
+
+void Measurements::frameStarted()
+{
+    if (resizeMs < 0)
+        return;
+    QElapsedTimer frameClock;
+    frameClock.start();
+    QTimer::singleShot(0, [frameClock, ms = std::exchange(resizeMs, -1)] {
+        say(QStringLiteral("resize-ms %1 frame-ms %2").arg(ms, 0, 'f', 2).arg(frameClock.nsecsElapsed() / 1e6, 0, 'f', 2));
+    });
 }
 
 void Measurements::frameDrawn()

@@ -33,6 +33,14 @@ public:
     static void synced();
     static void frameDrawn();
 
+    // A resize of the window and the frame that draws it at its new size:
+    // together they hold the UI thread at every step of a drag on the
+    // window's corner. The frame counts until the event loop is free again,
+    // so the buttons' own paints are in it.
+    static void resizeStarted();
+    static void resizeDone();
+    static void frameStarted();
+
     explicit Measurements(const Navigator& navigator);
 
 private:
