@@ -24,6 +24,10 @@ namespace tarovin {
 namespace {
 
 constexpr double twipsPerPixel = 15.0;
+// How long a window keeps its size before it counts as resting and its
+// pictures are rendered sharp for that size: longer than the steps of a
+// drag on its corner, short enough not to be noticed.
+constexpr int restMs = 100;
 
 MouseButton toMouseButton(Qt::MouseButton b)
 {
@@ -57,6 +61,9 @@ FormWindow::FormWindow(Form& form, FrontEnd& frontEnd) : form_(&form), frontEnd_
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(int(form.widthTwips() / twipsPerPixel / 3), int(form.heightTwips() / twipsPerPixel / 3));
+    resting_.setSingleShot(true);
+    resting_.setInterval(restMs);
+    connect(&resting_, &QTimer::timeout, this, [this] { rested(); });
     createWidgets();
     sync();
 }
@@ -264,17 +271,42 @@ void FormWindow::layout()
                       std::floor((height() - form_->heightTwips() * scale_ / twipsPerPixel) / 2));
 }
 
-void FormWindow::resizeEvent(QResizeEvent*)
+void FormWindow::resizeEvent(QResizeEvent* event)
 {
     if (!form_)
         return;
     Measurements::resizeStarted();
+    // A size the player is passing through is drawn from the pictures at
+    // hand; a window just shown is drawn sharp at once.
+    if (isVisible() && event->oldSize().isValid() && event->oldSize() != event->size()) {
+        if (!resting_.isActive())
+            setButtonsQuality(PictureCache::Quality::Draft);
+        resting_.start();
+    }
     layout();
     for (const auto& owned : form_->controls())
         if (QWidget* w = widgets_.value(owned.get()))
             syncWidget(*owned, w);
     update();
     Measurements::resizeDone();
+}
+
+PictureCache::Quality FormWindow::pictureQuality() const
+{
+    return resting_.isActive() ? PictureCache::Quality::Draft : PictureCache::Quality::Sharp;
+}
+
+void FormWindow::setButtonsQuality(PictureCache::Quality quality)
+{
+    for (const QPointer<QWidget>& w : std::as_const(widgets_))
+        if (auto* b = qobject_cast<PictureButton*>(w.data()))
+            b->setQuality(quality);
+}
+
+void FormWindow::rested()
+{
+    setButtonsQuality(PictureCache::Quality::Sharp);
+    update();
 }
 
 void FormWindow::paintEvent(QPaintEvent* event)
@@ -288,7 +320,8 @@ void FormWindow::paintEvent(QPaintEvent* event)
     Measurements::framePainted();
     Measurements::frameStarted();
     const QRectF whole = toPixels({0, 0, form_->widthTwips(), form_->heightTwips()});
-    const QPixmap background = frontEnd_.pictures().pixmap(background_, whole.size().toSize(), devicePixelRatioF());
+    const QPixmap background =
+        frontEnd_.pictures().pixmap(background_, whole.size().toSize(), devicePixelRatioF(), pictureQuality());
     // One rectangle of the changed region at a time: inside a plain
     // rectangular clip the background is a straight copy, where a clip of
     // several pieces would send every pixel through the slow general path.
@@ -306,6 +339,8 @@ void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, 
     const QRectF target = whole.intersected(area);
     if (background.isNull()) {
         p.fillRect(target, QColor(0xFF, 0xF4, 0xD6));
+    } else if (background.deviceIndependentSize().toSize() != whole.size().toSize()) {
+        PictureCache::draw(p, whole, background);
     } else {
         const qreal dpr = background.devicePixelRatio();
         p.drawPixmap(target, background,
@@ -321,9 +356,9 @@ void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, 
         if (!r.intersects(area))
             continue;
         if (c.kind == ControlKind::Image) {
-            const QPixmap pm = pictures.pixmap(c.picture, r.size().toSize(), devicePixelRatioF());
+            const QPixmap pm = pictures.pixmap(c.picture, r.size().toSize(), devicePixelRatioF(), pictureQuality());
             if (!pm.isNull())
-                p.drawPixmap(r.topLeft(), pm);
+                PictureCache::draw(p, r, pm);
             if (c.border) {
                 p.setPen(QPen(Qt::black, 1));
                 p.setBrush(Qt::NoBrush);
@@ -437,10 +472,8 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void FormWindow::dispatchKey(QKeyEvent* event)
 {
-    // A key a child widget does not use comes up to the window again.
-    if (!form_ || event == lastKey_)
+    if (!form_)
         return;
-    lastKey_ = event;
     form_->onKeyDown(screenKeyCode(event));
     frontEnd_.afterInput();
 }
@@ -452,12 +485,17 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The screen sees every key before its controls do.
+    // The screen sees every key before its controls do. Then the control has
+    // the key here, and it goes no further, taken or not: a key the control
+    // does not use would come up to the window again, the same press a
+    // second time. Esc is the screen's alone.
     if (event->type() == QEvent::KeyPress && form_) {
         auto* key = static_cast<QKeyEvent*>(event);
         dispatchKey(key);
-        if (key->key() == Qt::Key_Escape || !form_)
-            return true;
+        if (key->key() != Qt::Key_Escape && form_)
+            watched->event(key);
+        key->accept();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "PictureCache.h"
 #include "toolkit/Control.h"
 
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -68,6 +70,10 @@ private:
     QPoint toTwips(const QPointF& p) const;
     void layout();
     void paintArea(QPainter& p, const QRect& area, const QRectF& whole, const QPixmap& background);
+    // Drafts while the window's size keeps changing, sharp once it rests.
+    PictureCache::Quality pictureQuality() const;
+    void setButtonsQuality(PictureCache::Quality quality);
+    void rested();
     void createWidgets();
     void syncWidget(Control& control, QWidget* widget);
     void press(QMouseEvent* event);
@@ -85,7 +91,9 @@ private:
     QPointF pressedAt_; // where, in window pixels
     bool leftPressed_ = false;
     Cursor cursorShown_ = Cursor::Arrow;
-    const QKeyEvent* lastKey_ = nullptr;
+    // Runs from every change of size until the window has kept its size for
+    // a moment.
+    QTimer resting_;
 };
 
 } // namespace tarovin

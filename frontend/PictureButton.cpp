@@ -3,6 +3,7 @@
 #include "PictureCache.h"
 
 #include <QGraphicsEffect>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -66,6 +67,12 @@ QPixmap shaded(const QPixmap& source)
 }
 
 const QColor glowColour(0xFF, 0xD2, 0x1F, 230);
+const QColor focusColour(0x40, 0xA9, 0xFF);
+
+bool isEnter(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
 
 // How far the glow reaches beyond the button: a few pixels round a small
 // button, a little more round a big one.
@@ -144,6 +151,7 @@ void PictureButton::setPicture(const Picture& picture)
     if (picture == picture_)
         return;
     picture_ = picture;
+    round_.reset();
     updateGlow();
     update();
 }
@@ -156,6 +164,40 @@ void PictureButton::setClickable(bool clickable)
     setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     updateGlow();
     update();
+}
+
+void PictureButton::setQuality(PictureCache::Quality quality)
+{
+    if (quality == quality_)
+        return;
+    quality_ = quality;
+    updateGlow();
+    if (quality == PictureCache::Quality::Sharp)
+        update();
+}
+
+// Enter presses the button as Space does: down while the key is held, a
+// click as it comes up.
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!isEnter(event)) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        setDown(true);
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!isEnter(event)) {
+        QAbstractButton::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && isDown()) {
+        setDown(false);
+        click();
+    }
 }
 
 void PictureButton::resizeEvent(QResizeEvent*)
@@ -183,10 +225,11 @@ bool PictureButton::lit() const
 }
 
 // The glow exists only while the button is lit, and follows its picture and
-// size meanwhile.
+// size meanwhile; while the window's size keeps changing it waits, so a
+// drag does not make a glow for every size on the way.
 void PictureButton::updateGlow()
 {
-    if (!lit()) {
+    if (!lit() || quality_ == PictureCache::Quality::Draft) {
         if (graphicsEffect())
             setGraphicsEffect(nullptr);
         return;
@@ -216,6 +259,24 @@ const QPixmap& PictureButton::variant(Variant& kept, const QPixmap& source, QPix
     return kept.pixmap;
 }
 
+// A picture is round when, on its diagonals, it ends inside the circle it
+// fills: there a square or rounded box would still be drawn.
+bool PictureButton::isRound(const QPixmap& face)
+{
+    if (!round_) {
+        const QImage image = face.toImage();
+        const QPointF centre = QRectF(image.rect()).center();
+        const QPointF reach(image.width() * 0.39, image.height() * 0.39);
+        round_ = true;
+        for (const QPointF corner : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
+            const QPoint at = (centre + QPointF(corner.x() * reach.x(), corner.y() * reach.y())).toPoint();
+            if (qAlpha(image.pixel(at)) != 0)
+                round_ = false;
+        }
+    }
+    return *round_;
+}
+
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -224,22 +285,26 @@ void PictureButton::paintEvent(QPaintEvent*)
     // Pressed, the picture is squashed from the top onto its lower edge, and
     // drawn for that size so that it stays sharp.
     const int top = isDown() ? sink() : 0;
-    const QPixmap source = pictures_.pixmap(picture_, size() - QSize(0, top), devicePixelRatioF());
+    const QRectF face = area.adjusted(0, top, 0, 0);
+    const QPixmap source = pictures_.pixmap(picture_, face.size().toSize(), devicePixelRatioF(), quality_);
     if (source.isNull()) {
         p.setPen(QPen(QColor(0x4A, 0x2C, 0x17), 2));
         p.setBrush(QColor(0xFF, 0xF4, 0xD6));
         p.drawRoundedRect(area.adjusted(1, 1, -1, -1), 6, 6);
     } else if (isDown()) {
-        p.drawPixmap(QPointF(0, top), variant(pressedFace_, source, shaded));
+        PictureCache::draw(p, face, variant(pressedFace_, source, shaded));
     } else if (lit()) {
-        p.drawPixmap(QPointF(0, 0), variant(litFace_, source, livelier));
+        PictureCache::draw(p, face, variant(litFace_, source, livelier));
     } else {
-        p.drawPixmap(QPointF(0, 0), source);
+        PictureCache::draw(p, face, source);
     }
     if (hasFocus()) {
-        p.setPen(QPen(QColor(0x40, 0xA9, 0xFF), 2, Qt::DotLine));
+        p.setPen(QPen(focusColour, 2, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(area.adjusted(1, 1, -1, -1), 6, 6);
+        if (!source.isNull() && isRound(source))
+            p.drawEllipse(face.adjusted(1, 1, -1, -1));
+        else
+            p.drawRoundedRect(area.adjusted(1, 1, -1, -1), 6, 6);
     }
 }
 

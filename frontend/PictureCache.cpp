@@ -2,18 +2,59 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace tarovin {
 
-PictureCache::PictureCache() = default;
+namespace {
+
+// Never less than this, so a small display still keeps a screen's pictures
+// and the last few sizes of a window.
+constexpr qint64 leastBoundBytes = qint64(32) << 20;
+// Full screens of pictures at the display's size, backgrounds and all, that
+// the bound holds on a large display.
+constexpr qint64 screensHeld = 3;
+
+qint64 bytesOf(const QPixmap& pm)
+{
+    return qint64(pm.width()) * pm.height() * std::max(1, pm.depth() / 8);
+}
+
+} // namespace
+
+qint64 PictureCache::defaultBound()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return leastBoundBytes;
+    const QSize pixels = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+    return std::max(leastBoundBytes, screensHeld * pixels.width() * pixels.height() * 4);
+}
+
+PictureCache::PictureCache() : PictureCache(defaultBound()) {}
+
+PictureCache::PictureCache(qint64 boundBytes) : pixmaps_(boundBytes) {}
+
 PictureCache::~PictureCache() = default;
 
 bool PictureCache::exists(const QString& name)
 {
     return QFile::exists(Picture::resourcePath(name));
+}
+
+void PictureCache::draw(QPainter& painter, const QRectF& place, const QPixmap& rendering)
+{
+    const QSize size = place.size().toSize();
+    if (rendering.deviceIndependentSize().toSize() == size)
+        painter.drawPixmap(place.topLeft(), rendering);
+    else
+        painter.drawPixmap(QRectF(place.topLeft(), QSizeF(size)), rendering, QRectF(rendering.rect()));
 }
 
 QSvgRenderer* PictureCache::renderer(const QString& name)
@@ -30,14 +71,20 @@ QSvgRenderer* PictureCache::renderer(const QString& name)
     return it->get();
 }
 
-QPixmap PictureCache::pixmap(const Picture& picture, QSize logicalSize, qreal dpr)
+QPixmap PictureCache::pixmap(const Picture& picture, QSize logicalSize, qreal dpr, Quality quality)
 {
     if (picture.isNull() || logicalSize.isEmpty())
         return {};
     const QSize device = (QSizeF(logicalSize) * dpr).toSize();
     const Key key{picture.name, device, picture.mirrored};
-    if (auto it = pixmaps_.constFind(key); it != pixmaps_.constEnd())
-        return *it;
+    if (const QPixmap* held = pixmaps_.object(key))
+        return *held;
+    if (quality == Quality::Draft) {
+        const auto last = lastSize_.constFind({picture.name, picture.mirrored});
+        if (last != lastSize_.constEnd())
+            if (const QPixmap* held = pixmaps_.object({picture.name, *last, picture.mirrored}))
+                return *held;
+    }
     QSvgRenderer* svg = renderer(picture.name);
     if (!svg)
         return {};
@@ -56,7 +103,9 @@ QPixmap PictureCache::pixmap(const Picture& picture, QSize logicalSize, qreal dp
     // instead of a blend in every paint.
     QPixmap pm = QPixmap::fromImage(std::move(image));
     pm.setDevicePixelRatio(dpr);
-    pixmaps_.insert(key, pm);
+    // A rendering larger than the whole bound is drawn but not kept.
+    pixmaps_.insert(key, new QPixmap(pm), bytesOf(pm));
+    lastSize_.insert({picture.name, picture.mirrored}, device);
     return pm;
 }
 

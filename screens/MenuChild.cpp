@@ -1,6 +1,7 @@
 #include "MenuChild.h"
 
 #include "ScreenNames.h"
+#include "toolkit/KeyCode.h"
 #include "toolkit/Navigator.h"
 #include "toolkit/Services.h"
 #include "services/SoundPlayer.h"
@@ -19,6 +20,15 @@ void MenuChild::onCloseRequest()
     sv.navigator.show(screen::start);
     if (onLeaving_ == OnLeaving::StopSounds)
         sv.sound.stopAllSounds();
+}
+
+void MenuChild::onKeyDown(int keyCode)
+{
+    if (keyCode != keyCode::escape || !closeButton_ || !closeButton_->onClick)
+        return;
+    // A copy: the handler leaves the screen, and its button goes with it.
+    const auto close = closeButton_->onClick;
+    close();
 }
 
 } // namespace tarovin

@@ -60,7 +60,8 @@ void AchievementsScreen::design()
     list.onClick = [this] { listTapped(); };
     ui.list = &list;
 
-    addButton(*this, {"Aboutexit", {13080, 240, 735, 735}, "btn_close", "關閉", &AchievementsScreen::closeTapped});
+    closesOnEscape(
+        addButton(*this, {"Aboutexit", {13080, 240, 735, 735}, "btn_close", "關閉", &AchievementsScreen::closeTapped}));
 }
 
 void AchievementsScreen::onLoad()

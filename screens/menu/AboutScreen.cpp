@@ -60,7 +60,7 @@ void AboutScreen::design()
     speech.foreColor = palette::captionBrown;
     ui.speech = &speech;
 
-    addButton(*this, {"Aboutexit", {13080, 240, 735, 735}, "btn_close", "關閉", &AboutScreen::closeTapped});
+    closesOnEscape(addButton(*this, {"Aboutexit", {13080, 240, 735, 735}, "btn_close", "關閉", &AboutScreen::closeTapped}));
 
     ui.notice = addAchievementNotice(*this);
 }

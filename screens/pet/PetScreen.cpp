@@ -138,6 +138,7 @@ void PetScreen::design()
     ui.washButton = washButton;
     ui.useGiftBoxButton->visible = false;
     closeButton->backColor = QStringLiteral("#FF8080");
+    closesOnEscape(*closeButton);
 
     addTimer(QStringLiteral("Timer1"), true, walkStepMs, [this] { walkStep(); });
     addTimer(QStringLiteral("Timer2"), true, turnChanceMs, [this] { maybeTurn(); });

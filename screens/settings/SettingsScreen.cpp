@@ -75,6 +75,7 @@ void SettingsScreen::design()
     };
     const auto [exportButton, importButton, wipeButton, closeButton] = addButtons(*this, buttons);
     closeButton->backColor = QStringLiteral("#FF8080");
+    closesOnEscape(*closeButton);
 }
 
 void SettingsScreen::onLoad()

@@ -95,7 +95,8 @@ void ShopScreen::design()
         {"CoinToCoin", {5280, 600, 735, 735}, "btn_exchange", "貨幣兌換", &ShopScreen::exchangeTapped},
         {"Cmdexit", {13080, 240, 735, 735}, "btn_close", "關閉", &ShopScreen::closeTapped},
     };
-    addButtons(*this, buttons);
+    // The close button is the table's last.
+    closesOnEscape(*addButtons(*this, buttons).back());
 }
 
 void ShopScreen::onLoad()

@@ -73,6 +73,19 @@ struct Stage {
     }
 };
 
+// Pixels of the focus ring's blue in an area of a shot.
+int ringPixels(const QImage& shot, const QRect& area)
+{
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - 0x40) + std::abs(c.green() - 0xA9) + std::abs(c.blue() - 0xFF) < 60)
+                ++found;
+        }
+    return found;
+}
+
 QString describe(const QColor& before, const QColor& after)
 {
     return before.name() + QStringLiteral(" -> ") + after.name();
@@ -158,6 +171,49 @@ private slots:
         QTest::mouseMove(&s.window, s.centre());
         QTRY_VERIFY(s.button->underMouse());
         QCOMPARE(s.shot(), plain);
+    }
+
+    // The focus ring that Tab brings follows the button's outline: round
+    // round a round button, with no square corners about it.
+    void theFocusRingFollowsTheButtonsShape_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("ringInCorners");
+        QTest::newRow("round") << QStringLiteral("btn_export") << QSize(98, 98) << false;
+        QTest::newRow("oblong") << QStringLiteral("btn_play") << QSize(297, 73) << true;
+    }
+
+    void theFocusRingFollowsTheButtonsShape()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        QFETCH(bool, ringInCorners);
+        PictureCache pictures;
+        QWidget window;
+        window.resize(size + QSize(40, 40));
+        QPalette palette;
+        palette.setColor(QPalette::Window, sky);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        auto* button = new PictureButton(pictures, &window);
+        button->setPicture({picture, false});
+        button->setGeometry(QRect(QPoint(20, 20), size));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const QImage shot = button->grab().toImage().scaled(size);
+
+        QVERIFY2(ringPixels(shot, shot.rect()) > 20, "no focus ring");
+        const QSize corner(12, 12);
+        int inCorners = 0;
+        for (const QPoint at : {QPoint(0, 0), QPoint(size.width() - corner.width(), 0),
+                                QPoint(0, size.height() - corner.height()),
+                                QPoint(size.width() - corner.width(), size.height() - corner.height())})
+            inCorners += ringPixels(shot, QRect(at, corner));
+        QVERIFY2((inCorners > 0) == ringInCorners, qPrintable(QStringLiteral("%1 ring pixels in the corners").arg(inCorners)));
     }
 };
 
