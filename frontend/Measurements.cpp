@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <cstdio>
+#include <ctime>
 #include <utility>
 
 namespace tarovin {
@@ -28,9 +29,19 @@ QElapsedTimer tapClock;
 bool tapWaiting = false;
 bool tapSynced = false;
 
-// How long the last resize event took, until the frame after it is drawn.
+// How long the last resize event took, until the frame after it is drawn:
+// on the clock, and in the time the UI thread itself ran, which other
+// programs on a busy machine do not stretch.
 QElapsedTimer resizeClock;
 double resizeMs = -1;
+double resizeCpuMs = -1;
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 void say(const QString& line)
 {
@@ -65,14 +76,18 @@ void Measurements::synced()
 
 void Measurements::resizeStarted()
 {
-    if (enabled())
-        resizeClock.start();
+    if (!enabled())
+        return;
+    resizeClock.start();
+    resizeCpuMs = threadCpuMs();
 }
 
 void Measurements::resizeDone()
 {
-    if (enabled())
-        resizeMs = resizeClock.nsecsElapsed() / 1e6;
+    if (!enabled())
+        return;
+    resizeMs = resizeClock.nsecsElapsed() / 1e6;
+    resizeCpuMs = threadCpuMs() - resizeCpuMs;
 }
 
 void Measurements::frameStarted()
@@ -81,8 +96,11 @@ void Measurements::frameStarted()
         return;
     QElapsedTimer frameClock;
     frameClock.start();
-    QTimer::singleShot(0, [frameClock, ms = std::exchange(resizeMs, -1)] {
-        say(QStringLiteral("resize-ms %1 frame-ms %2").arg(ms, 0, 'f', 2).arg(frameClock.nsecsElapsed() / 1e6, 0, 'f', 2));
+    QTimer::singleShot(0, [frameClock, frameCpu = threadCpuMs(), ms = std::exchange(resizeMs, -1), cpu = resizeCpuMs] {
+        say(QStringLiteral("resize-ms %1 frame-ms %2 cpu-ms %3")
+                .arg(ms, 0, 'f', 2)
+                .arg(frameClock.nsecsElapsed() / 1e6, 0, 'f', 2)
+                .arg(cpu + threadCpuMs() - frameCpu, 0, 'f', 2));
     });
 }
 
