@@ -6,7 +6,11 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 trap 'kill $a $b 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work QT_QPA_PLATFORM=offscreen
+# The sound system's client keeps its runtime files under XDG_RUNTIME_DIR, or
+# in a folder of its own in /tmp when that is not set: the game gets one that
+# goes with the test.
+mkdir -m 700 "$work/runtime"
+export XDG_CONFIG_HOME=$work XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen
 "$game" 2>"$work/a.log" & a=$!
 "$game" 2>"$work/b.log" & b=$!
 sleep 4
