@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QListWidget>
@@ -50,6 +51,13 @@ int screenKeyCode(const QKeyEvent* e)
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
     if (k >= Qt::Key_Left && k <= Qt::Key_Down) return 37 + (k - Qt::Key_Left);
     return 0;
+}
+
+// How a label lays out its caption: aligned at the top, wrapped at its width.
+int captionFlags(const Control& c)
+{
+    const int horizontal = c.align == Align::Center ? Qt::AlignHCenter : c.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+    return horizontal | Qt::AlignTop | Qt::TextWordWrap;
 }
 
 } // namespace
@@ -115,6 +123,11 @@ QFont FormWindow::fontFor(const Control& c) const
     return f;
 }
 
+QRectF FormWindow::captionNeeds(const Control& c) const
+{
+    return QFontMetricsF(fontFor(c)).boundingRect(toPixels(c.rect()), captionFlags(c), c.caption);
+}
+
 FormWindow::Look FormWindow::lookOf(const Control& c)
 {
     return {c.rect(), c.visible, c.picture, c.caption, c.foreColor, c.backColor, c.fontSize, c.border, c.align};
@@ -131,8 +144,8 @@ void FormWindow::createWidgets()
             connect(b, &QAbstractButton::clicked, this, [this, name = c.name] {
                 if (!form_)
                     return;
-                if (Control* target = const_cast<Control*>(form_->findControl(name)); target && target->onClick)
-                    target->onClick();
+                if (Control* target = const_cast<Control*>(form_->findControl(name)); target)
+                    runHandler(target->onClick);
                 frontEnd_.afterInput();
             });
             w = b;
@@ -149,8 +162,8 @@ void FormWindow::createWidgets()
                 if (!target || target->listIndex == row)
                     return;
                 target->listIndex = row;
-                if (row >= 0 && target->onClick)
-                    target->onClick();
+                if (row >= 0)
+                    runHandler(target->onClick);
                 frontEnd_.afterInput();
             });
             w = list;
@@ -372,8 +385,7 @@ void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, 
             continue;
         p.setFont(fontFor(c));
         p.setPen(QColor(c.foreColor));
-        const int horizontal = c.align == Align::Center ? Qt::AlignHCenter : c.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
-        p.drawText(r, horizontal | Qt::AlignTop | Qt::TextWordWrap, c.caption);
+        p.drawText(r, captionFlags(c), c.caption);
     }
 }
 
@@ -411,7 +423,7 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
     // second press of a quick pair is a press of its own, so fast taps count.
     if (target && target->onDblClick && event->button() == Qt::LeftButton) {
         pressed_.clear();
-        target->onDblClick();
+        runHandler(target->onDblClick);
         frontEnd_.afterInput();
         return;
     }
@@ -466,7 +478,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
     const bool clicked = leftPressed_ && event->button() == Qt::LeftButton && !dragged && target->visible && target->onClick;
     Measurements::released(name, target->left, clicked);
     if (clicked)
-        target->onClick();
+        runHandler(target->onClick);
     frontEnd_.afterInput();
 }
 

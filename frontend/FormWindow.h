@@ -36,6 +36,10 @@ public:
     void sync(Draw when = Draw::Later);
     // The screen has been unloaded; from now on the window only waits to go.
     void forget() { form_ = nullptr; }
+    // Where a control stands in the window, and the room its caption needs
+    // there at its font when it wraps at the control's width, in pixels.
+    QRectF placeOf(const Control& c) const { return toPixels(c.rect()); }
+    QRectF captionNeeds(const Control& c) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,10 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
 namespace tarovin {
 
 namespace {
@@ -31,11 +35,42 @@ QIcon appIcon(PictureCache& pictures)
     return icon;
 }
 
+// Logs the exception being handled and ends the run at once. The handler
+// that threw stopped halfway, so the screens' state can no longer be trusted:
+// no further event runs, and nothing is written on the way out.
+[[noreturn]] void stopOnProgrammingError()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        qCritical("tarovin stopped on a programming error: %s", e.what());
+    } catch (...) {
+        qCritical("tarovin stopped on a programming error of unknown kind");
+    }
+    std::fflush(nullptr);
+    std::_Exit(GameApplication::programmingErrorStatus);
+}
+
 } // namespace
+
+bool GameApplication::Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        stopOnProgrammingError();
+    }
+}
 
 GameApplication::GameApplication(int& argc, char** argv)
     : app_(argc, argv)
 {
+    // What throws outside an event, as the first screen opens, ends the same way.
+    std::set_terminate([] {
+        if (std::current_exception())
+            stopOnProgrammingError();
+        std::abort();
+    });
     QApplication::setOrganizationName(QStringLiteral("TAROVIN"));
     QApplication::setApplicationName(QStringLiteral("TAROVIN"));
     QApplication::setDesktopFileName(QStringLiteral("tw.wuduo.Tarovin"));

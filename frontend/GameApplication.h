@@ -15,8 +15,20 @@ public:
     void dress(FrontEnd& frontEnd);
     int exec() { return QApplication::exec(); }
 
+    // The exit status of a run that a programming error ended.
+    static constexpr int programmingErrorStatus = 70;
+
 private:
-    QApplication app_;
+    // Every event of the run passes here. A handler that asks for a control,
+    // timer or screen by a name that does not exist throws; past this point
+    // the exception would cross Qt's own frames and end the run without a
+    // word, so here it ends the run with its text in the log.
+    class Application final : public QApplication {
+    public:
+        using QApplication::QApplication;
+        bool notify(QObject* receiver, QEvent* event) override;
+    };
+    Application app_;
 };
 
 } // namespace tarovin

@@ -25,12 +25,17 @@ QStringList qtFilters(QStringList filters)
 }
 } // namespace
 
-int QtDialogs::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+int QtDialogs::showMessage(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                           MsgDefault defaultButton)
 {
+    const bool declineByDefault = defaultButton == MsgDefault::Decline;
     QMessageBox box(owner());
     dressDialog(box);
     box.setWindowTitle(title);
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // The player can select and copy the words: an address that no browser
+    // could open, the text of an error to report.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -44,12 +49,12 @@ int QtDialogs::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
         break;
     case MsgButtons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
+        box.setDefaultButton(declineByDefault ? QMessageBox::Cancel : QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     case MsgButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(declineByDefault ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         break;
     }

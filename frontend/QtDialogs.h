@@ -10,10 +10,13 @@ namespace tarovin {
 // change is drawn as usual.
 class QtDialogs final : public Dialogs {
 public:
-    int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString saveFileName(const QString& title, const QStringList& filters, const QString& defaultSuffix) override;
     QString openFileName(const QString& title, const QStringList& filters) override;
+
+protected:
+    int showMessage(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                    MsgDefault defaultButton) override;
 };
 
 } // namespace tarovin

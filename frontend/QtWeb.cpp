@@ -22,9 +22,9 @@ QtWeb::~QtWeb()
     }
 }
 
-void QtWeb::openUrl(const QString& url)
+bool QtWeb::openUrl(const QString& url)
 {
-    QDesktopServices::openUrl(QUrl(url));
+    return QDesktopServices::openUrl(QUrl(url));
 }
 
 void QtWeb::httpGetText(const QString& url, std::function<void(const QString&)> done)

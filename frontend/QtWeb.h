@@ -19,7 +19,7 @@ public:
     explicit QtWeb(int timeoutMs = defaultTimeoutMs);
     ~QtWeb() override;
 
-    void openUrl(const QString& url) override;
+    bool openUrl(const QString& url) override;
     void httpGetText(const QString& url, std::function<void(const QString&)> done) override;
     bool fileDialogsAvailable() const override { return true; }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace tarovin {
 
@@ -86,5 +87,16 @@ struct Control {
     // The text of list entry i, empty when out of range.
     QString itemText(int i) const { return i >= 0 && i < items.size() ? items.at(i) : QString(); }
 };
+
+// Runs one of a control's handlers, if it has one, from a copy of it. A
+// handler that opens another screen unloads its own, and with it the control
+// that holds the handler: the copy keeps what the handler captured alive
+// until it returns.
+template <typename... Params, typename... Args>
+void runHandler(const std::function<void(Params...)>& handler, Args&&... args)
+{
+    if (const auto copy = handler)
+        copy(std::forward<Args>(args)...);
+}
 
 } // namespace tarovin

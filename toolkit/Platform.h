@@ -43,7 +43,8 @@ public:
 class Web {
 public:
     virtual ~Web() = default;
-    virtual void openUrl(const QString& url) = 0;
+    // Hands url to the desktop; false when no program could be started for it.
+    virtual bool openUrl(const QString& url) = 0;
     // Fetches url without blocking; done receives the body decoded as UTF-8
     // for status 200 and the empty text otherwise (also on time-out).
     virtual void httpGetText(const QString& url, std::function<void(const QString&)> done) = 0;

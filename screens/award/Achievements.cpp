@@ -84,7 +84,8 @@ AchievementNotice addAchievementNotice(Form& screen)
     Control& text = screen.addLabel(QStringLiteral("avdatxt"), {left, 1080, 3015, 1215}, QStringLiteral("獲得成就:錯誤"));
     text.visible = false;
     text.backColor = QStringLiteral("#00FFCC");
-    text.fontSize = 21.75;
+    // Small enough that "獲得成就:" and the longest name fit on one line.
+    text.fontSize = 16.5;
     Timer& timer = screen.addTimer(QStringLiteral("TimerAVtxt"), false, achievementNoticeMs, {});
     const AchievementNotice notice{&text, &timer};
     timer.onTick = [notice] {

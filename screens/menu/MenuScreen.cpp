@@ -144,13 +144,13 @@ void MenuScreen::missingDialogsTapped() { offerInstall(QStringLiteral("因為您
 void MenuScreen::websiteTapped()
 {
     playSound(clickSound);
-    sv.web.openUrl(site_.pageUrl());
+    openPage(sv.web, sv.dialogs, site_);
 }
 
 void MenuScreen::reportErrorTapped()
 {
     playSound(clickSound);
-    sv.web.openUrl(site_.errorReportMailto());
+    openErrorReport(sv.web, sv.dialogs, site_);
 }
 
 void MenuScreen::checkForUpdateTapped()

@@ -1,6 +1,9 @@
 #include "WebLinks.h"
 
 #include "Version.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/GameTitle.h"
+#include "toolkit/Platform.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -38,6 +41,20 @@ QString MakerSite::errorReportMailto() const
     return QStringLiteral("mailto:") + mail + QStringLiteral("?subject=")
         + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("《咕嚕果》 錯誤回報")))
         + QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("請輸入錯誤內容")));
+}
+
+void openPage(Web& web, Dialogs& dialogs, const MakerSite& site)
+{
+    if (!web.openUrl(site.pageUrl()))
+        dialogs.messageBox(QStringLiteral("找不到可以開啟網頁的瀏覽器。\r\n請自行前往：\r\n") + site.pageUrl(), MsgButtons::Ok,
+                           MsgIcon::Information, gameTitle);
+}
+
+void openErrorReport(Web& web, Dialogs& dialogs, const MakerSite& site)
+{
+    if (!web.openUrl(site.errorReportMailto()))
+        dialogs.messageBox(QStringLiteral("找不到可以寫信的郵件程式。\r\n請把錯誤內容寄到：\r\n") + site.mail, MsgButtons::Ok,
+                           MsgIcon::Information, gameTitle);
 }
 
 QString newerVersionIn(const QString& fetched, const QString& running)

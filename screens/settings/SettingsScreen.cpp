@@ -81,13 +81,15 @@ void SettingsScreen::design()
 void SettingsScreen::onLoad()
 {
     sv.sound.preload(clickSound);
-    soundOpt = SoundOption(sv.store.get(keys::soundOpt));
-    showSwitch();
+    showStoredSoundOption();
 }
 
-// Exactly one switch picture is shown; anything but 2 counts as off.
-void SettingsScreen::showSwitch()
+// The screen's sound and the switch follow the store: at opening and after
+// an import. Exactly one switch picture is shown; anything but 2 counts as
+// off.
+void SettingsScreen::showStoredSoundOption()
 {
+    soundOpt = SoundOption(sv.store.get(keys::soundOpt));
     const bool on = soundOpt == soundOn;
     ui.soundOnSwitch->visible = on;
     ui.soundOffSwitch->visible = !on;
@@ -110,7 +112,9 @@ void SettingsScreen::soundOffSwitchTapped() { setSoundOption(soundOn); }
 void SettingsScreen::wipeTapped()
 {
     playSound(clickSound);
-    if (sv.dialogs.messageBox(QStringLiteral("是否清空所有遊玩資訊"), MsgButtons::OkCancel, MsgIcon::Exclamation, gameTitle)
+    // Enter alone must not lose all progress: Cancel is the default here.
+    if (sv.dialogs.messageBox(QStringLiteral("是否清空所有遊玩資訊"), MsgButtons::OkCancel, MsgIcon::Exclamation, gameTitle,
+                              MsgDefault::Decline)
         != MsgOk)
         return;
     const WriteResult wiped = sv.store.deleteApp();
@@ -211,8 +215,11 @@ void SettingsScreen::importTapped()
     if (entries.isEmpty())
         return;
     const WriteResult written = sv.store.saveAll(entries);
-    if (!written)
+    if (!written) {
         importFailed(written.error);
+        return;
+    }
+    showStoredSoundOption();
 }
 
 } // namespace tarovin

@@ -27,7 +27,7 @@ protected:
 
 private:
     void setSoundOption(SoundOption value);
-    void showSwitch();
+    void showStoredSoundOption();
     void importFailed(const QString& why);
 
     struct Ui {

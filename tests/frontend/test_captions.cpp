@@ -17,10 +17,12 @@
 using namespace tarovin;
 using namespace tarovin::test;
 
-// Every caption of every screen, drawn by the front end at the game's fonts,
-// stays inside its control's rectangle, and no picture in front of a label
-// covers its words. Each label is drawn alone on a plain screen, so the pixels
-// it inks are its own.
+// Every caption of every screen fits its control's rectangle at the game's
+// fonts: the room its text needs, wrapped at the label's width, lies inside
+// the rectangle (a label clips what does not fit, so the ink alone would
+// never show a caption cut), and so does what the front end inks. No picture
+// in front of a label covers its words. Each label is drawn alone on a plain
+// screen, so the pixels it inks are its own.
 
 namespace {
 
@@ -85,15 +87,41 @@ struct Program {
     }
 };
 
-// Checks each shown label of the screen as it stands now. Returns the
-// complaints, one a line.
+// Whether the caption a label holds now has room in it, at the window's
+// design size. Returns the complaint, or the empty text.
+QString roomFor(FormWindow& window, const Form& form, const Control& label, const QString& state)
+{
+    const QRectF place = window.placeOf(label);
+    const QRectF needs = window.captionNeeds(label);
+    // Half a pixel for the rounding of the layout.
+    if (needs.width() <= place.width() + 0.5 && needs.height() <= place.height() + 0.5)
+        return {};
+    return QStringLiteral("%1 (%2): \"%3\" of %4 needs %5x%6 pixels, its place is %7x%8")
+        .arg(form.name(), state, label.caption, label.name)
+        .arg(needs.width(), 0, 'f', 1).arg(needs.height(), 0, 'f', 1)
+        .arg(place.width(), 0, 'f', 1).arg(place.height(), 0, 'f', 1);
+}
+
+FormWindow* designSizedWindow(const Form& form)
+{
+    auto* window = static_cast<FormWindow*>(onlyWindow());
+    if (window)
+        window->resize(qRound(form.widthTwips() / 15.0), qRound(form.heightTwips() / 15.0));
+    return window;
+}
+
+// Checks each shown label of the screen as it stands now, for the room its
+// caption needs and for what it inks. Returns the complaints, one a line.
 QStringList complaintsAbout(Form& form, const QString& state)
 {
     QStringList complaints;
-    QWidget* window = onlyWindow();
+    FormWindow* window = designSizedWindow(form);
     if (!window)
         return {QStringLiteral("%1: no window").arg(form.name())};
-    window->resize(qRound(form.widthTwips() / 15.0), qRound(form.heightTwips() / 15.0));
+    for (const auto& c : form.controls())
+        if (c->kind == ControlKind::Label && c->visible && !c->caption.isEmpty())
+            if (const QString complaint = roomFor(*window, form, *c, state); !complaint.isEmpty())
+                complaints << complaint;
 
     struct Saved {
         Control* control;
@@ -107,7 +135,7 @@ QStringList complaintsAbout(Form& form, const QString& state)
     // The background alone, to see what lies behind each label's words.
     for (const Saved& s : saved)
         s.control->visible = false;
-    static_cast<FormWindow*>(window)->sync();
+    window->sync();
     const QImage behind = window->grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(window->size());
 
     for (size_t i = 0; i < saved.size(); ++i) {
@@ -118,7 +146,7 @@ QStringList complaintsAbout(Form& form, const QString& state)
             s.control->visible = s.control == &label;
         const QString fill = std::exchange(label.backColor, QString());
         form.background = {};
-        static_cast<FormWindow*>(window)->sync();
+        window->sync();
         const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(window->size());
         label.backColor = fill;
 
@@ -149,7 +177,7 @@ QStringList complaintsAbout(Form& form, const QString& state)
     for (const Saved& s : saved)
         s.control->visible = s.visible;
     form.background = background;
-    static_cast<FormWindow*>(window)->sync();
+    window->sync();
     return complaints;
 }
 
@@ -210,6 +238,39 @@ private slots:
             list.control(QStringLiteral("ListAv")).onClick();
             complaints << complaintsAbout(list, achievementCatalogue()[row].name);
         }
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(QLatin1Char('\n'))));
+    }
+
+    // The notice of an award holds "獲得成就:" and the award's name, on every
+    // screen that can award, and has room for each on one line.
+    void everyAwardNoticeFitsOnOneLine_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen : {"Start", "About", "Gamepage", "Shop", "Petpage"})
+            QTest::newRow(screen) << QString::fromLatin1(screen);
+    }
+
+    void everyAwardNoticeFitsOnOneLine()
+    {
+        QFETCH(QString, screen);
+        Program p;
+        Form& form = p.open(screen);
+        FormWindow* window = designSizedWindow(form);
+        QVERIFY(window);
+        Control& notice = form.control(QStringLiteral("avdatxt"));
+        QStringList complaints;
+        for (const Achievement& award : achievementCatalogue()) {
+            notice.caption = QStringLiteral("獲得成就:") + award.name;
+            complaints << roomFor(*window, form, notice, award.name);
+            // The same caption on a label too wide ever to wrap: one line.
+            Control unwrapped = notice;
+            unwrapped.width = 100 * notice.width;
+            const qreal oneLine = window->captionNeeds(unwrapped).height();
+            if (const qreal high = window->captionNeeds(notice).height(); high > oneLine + 0.5)
+                complaints << QStringLiteral("%1: \"%2\" wraps: %3 pixels high, one line is %4")
+                                  .arg(screen, notice.caption).arg(high).arg(oneLine);
+        }
+        complaints.removeAll(QString());
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(QLatin1Char('\n'))));
     }
 };

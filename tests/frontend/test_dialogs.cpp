@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -177,6 +178,53 @@ private slots:
         QVERIFY(player.acted());
         QVERIFY2(!player.leftOpen(), "the box did not close");
         QCOMPARE(result, answer);
+    }
+
+    // Where going ahead cannot be undone, Enter takes the way back; the other
+    // ways of ending the box answer as ever.
+    void aBoxThatDeclinesByDefault_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer");
+        const int okCancel = int(MsgButtons::OkCancel);
+        const int yesNo = int(MsgButtons::YesNo);
+        QTest::newRow("OK/Cancel, Enter is Cancel") << okCancel << "enter" << int(MsgCancel);
+        QTest::newRow("OK/Cancel, Esc is Cancel") << okCancel << "esc" << int(MsgCancel);
+        QTest::newRow("OK/Cancel, the OK button") << okCancel << "OK" << int(MsgOk);
+        QTest::newRow("Yes/No, Enter is No") << yesNo << "enter" << int(MsgNo);
+        QTest::newRow("Yes/No, the Yes button") << yesNo << "Yes" << int(MsgYes);
+    }
+
+    void aBoxThatDeclinesByDefault()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        QtDialogs dialogs;
+        NextBox player([&](QWidget* box) { end(box, how); });
+        const int result = dialogs.messageBox(QStringLiteral("是否清空所有遊玩資訊"), MsgButtons(buttons),
+                                              MsgIcon::Exclamation, gameTitle, MsgDefault::Decline);
+        QVERIFY(player.acted());
+        QVERIFY2(!player.leftOpen(), "the box did not close");
+        QCOMPARE(result, answer);
+    }
+
+    // What a box says can be selected and copied, such as an address that
+    // no browser could open.
+    void theWordsOfABoxCanBeCopied()
+    {
+        QtDialogs dialogs;
+        Qt::TextInteractionFlags flags;
+        NextBox player([&](QWidget* box) {
+            if (auto* words = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                flags = words->textInteractionFlags();
+            end(box, QStringLiteral("enter"));
+        });
+        dialogs.messageBox(QStringLiteral("請自行前往：\r\nhttps://wuduo.example/apppage/tarovin.html"), MsgButtons::Ok,
+                           MsgIcon::Information, gameTitle);
+        QVERIFY(player.acted());
+        QVERIFY(flags.testFlag(Qt::TextSelectableByMouse));
     }
 
     void inputBoxAnswers_data()

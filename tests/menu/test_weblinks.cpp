@@ -110,6 +110,37 @@ private slots:
         QCOMPARE(h.web.opened, (QStringList{site.pageUrl(), site.errorReportMailto()}));
     }
 
+    // With no browser or mail program to start, the player learns so, and the
+    // address stands in the box to be copied.
+    void aLinkThatCannotBeOpenedShowsItsAddress_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("the page") << "Quorelnet" << releaseSite.pageUrl() << releaseSite.pageUrl();
+        QTest::newRow("the mail") << "Email" << releaseSite.errorReportMailto() << releaseSite.mail;
+    }
+
+    void aLinkThatCannotBeOpenedShowsItsAddress()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, link);
+        QFETCH(QString, address);
+        Harness h;
+        h.add<MenuScreen>(releaseSite);
+        h.start("Start");
+        h.web.opens = false;
+        h.dialogs.expectMessage(MsgOk);
+        h.click(button);
+        QCOMPARE(h.web.opened, QStringList{link});
+        QCOMPARE(h.dialogs.shown.size(), size_t(1));
+        const auto& box = h.dialogs.shown.front();
+        QVERIFY2(box.text.endsWith("\r\n" + address), qPrintable(box.text));
+        QCOMPARE(box.buttons, MsgButtons::Ok);
+        QCOMPARE(box.title, gameTitle);
+        QCOMPARE(h.currentName(), QString("Start"));
+    }
+
     void onlyANewerVersionFileAnnouncesAnything_data()
     {
         QTest::addColumn<QString>("fetched");

@@ -3,7 +3,7 @@
 # the control fields, a dependency for every library the program links and
 # for what it loads at run time, exactly the expected files with the usual
 # owners and modes, a stripped program, screenshots for every one the metainfo
-# names, and no lintian error.
+# names, no lintian error, and the hardening that Debian's packages have.
 set -euo pipefail
 build_dir=$(realpath "$1")
 version=$2
@@ -86,5 +86,9 @@ for png in "$work"/root/usr/share/tarovin/screenshots/*.png; do
     file -b "$png" | grep -q '^PNG image data' || fail "$png is no PNG"
 done
 
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports an error"
+lintian --display-info --fail-on error --no-tag-display-limit "$deb" >"$work/lintian" ||
+    { cat "$work/lintian"; fail "lintian reports an error"; }
+cat "$work/lintian"
+# The program is built with Debian's hardening flags.
+grep -E 'hardening-no-(bindnow|fortify-functions|relro|pie)' "$work/lintian" && fail "the program lacks hardening"
 echo "package ok: $(basename "$deb"), $(wc -l <"$work/files") files, Depends: $(field Depends)"

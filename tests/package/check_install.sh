@@ -32,8 +32,12 @@ grep -q "^Icon=$id$" "$desktop"
 # Start the game the way a desktop does: the Exec line of the entry, found on
 # the PATH of the installed prefix. It must come up and write its store.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ %[fFuUdDnNickvm]//g')
+# The sound system's client keeps its runtime files under XDG_RUNTIME_DIR, or
+# in a folder of its own in /tmp when that is not set: the game gets one that
+# goes with the test.
 config=$prefix/config
-PATH=$prefix/bin:$PATH XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen sh -c "exec $exec_line" 2>"$prefix/game.log" &
+mkdir -m 700 "$prefix/runtime"
+PATH=$prefix/bin:$PATH XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$prefix/runtime QT_QPA_PLATFORM=offscreen sh -c "exec $exec_line" 2>"$prefix/game.log" &
 game=$!
 for _ in $(seq 1 100); do
     [[ -s $config/TAROVIN/TAROVIN.ini ]] && break

@@ -1,12 +1,14 @@
 // A second process for the save-file test: exports a save file again and
 // again until it is killed.
-//   savefile_writer PATH   round n sets the forty keys K1..K40 to n in a
-//                          store of its own, then exports it to PATH
+//   savefile_writer PATH STORE   round n sets the forty keys K1..K40 to n
+//                                in the store at STORE, then exports it to
+//                                PATH
+// The store lies where the test says, in a folder the test removes: a killed
+// writer cannot clean up after itself.
 #include "store/SaveFile.h"
 #include "store/SettingsStore.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -14,12 +16,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fputs("usage: savefile_writer PATH\n", stderr);
+    if (args.size() != 3) {
+        std::fputs("usage: savefile_writer PATH STORE\n", stderr);
         return 2;
     }
-    QTemporaryDir dir;
-    tarovin::SettingsStore store(dir.filePath(QStringLiteral("store.ini")));
+    tarovin::SettingsStore store(args[2]);
     std::puts("ready");
     std::fflush(stdout);
     for (int n = 1;; ++n) {

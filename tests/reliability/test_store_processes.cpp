@@ -1,6 +1,7 @@
 #include "store/SaveFile.h"
 #include "store/StoreFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -39,9 +40,11 @@ QMap<QString, QString> readKeys(const QString& path, bool* whole)
 // A slow build (sanitizers) may take a while for its first write, so the
 // first round waits for the file before it counts: the kills are meant for
 // the middle of the writes after it.
-void killWhileWriting(const QString& program, const QStringList& args, const QString& written, bool firstRound)
+void killWhileWriting(const QString& program, const QStringList& args, const QString& written, bool firstRound,
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess writer;
+    writer.setProcessEnvironment(environment);
     writer.start(program, args);
     QVERIFY(writer.waitForStarted());
     QVERIFY(writer.waitForReadyRead(5000));
@@ -98,11 +101,18 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("save.tvd");
+        // The writers' temporary folder, watched: a killed writer cleans up
+        // nothing, so it must leave nothing there to clean.
+        QVERIFY(QDir(dir.path()).mkdir("tmp"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", dir.filePath("tmp"));
         int lastSeen = 0;
         for (int round = 0; round < 60; ++round) {
-            killWhileWriting(SAVEFILE_WRITER, {path}, path, round == 0);
+            killWhileWriting(SAVEFILE_WRITER, {path, dir.filePath(QString("store-%1.ini").arg(round))}, path,
+                             round == 0, environment);
             if (QTest::currentTestFailed())
                 return;
+            QCOMPARE(QDir(dir.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
             // The file is one whole export: it reads without an error, holds
             // all forty keys, and all of them come from the same round.

@@ -6,7 +6,12 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 trap 'kill $a $b 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work QT_QPA_PLATFORM=offscreen
+# The sound system's client keeps its runtime files under XDG_RUNTIME_DIR, or
+# in a folder of its own in the temp folder when that is not set: the games
+# get one that goes with the test, and a temp folder of their own, watched,
+# where nothing of theirs may stay.
+mkdir -m 700 "$work/runtime" "$work/tmp"
+export XDG_CONFIG_HOME=$work XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp QT_QPA_PLATFORM=offscreen
 "$game" 2>"$work/a.log" & a=$!
 "$game" 2>"$work/b.log" & b=$!
 sleep 4
@@ -15,6 +20,10 @@ for pid in $a $b; do
 done
 kill $a $b
 wait $a $b 2>/dev/null || true
+
+if [[ -n $(ls -A "$work/tmp") ]]; then
+    echo "the games left in the temp folder:"; ls -A "$work/tmp"; exit 1
+fi
 
 ini=$work/TAROVIN/TAROVIN.ini
 test -s "$ini"

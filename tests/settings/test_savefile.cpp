@@ -62,14 +62,15 @@ QStringList merged(const QStringList& before, const QStringList& written)
     return out;
 }
 
-// A screen on a store with a little progress, dated 5 January 2026.
+// A screen on a store with a little progress, dated 5 January 2026, opened
+// with sound off unless told.
 struct Fixture {
     Harness h;
-    Fixture()
+    explicit Fixture(int soundOpt = 1)
     {
         h.add<SettingsScreen>();
         h.clock.set(QDateTime(QDate(2026, 1, 5), QTime(9, 30)));
-        h.store.saveInt(keys::settings, keys::soundOpt, 1);
+        h.store.saveInt(keys::settings, keys::soundOpt, soundOpt);
         h.store.saveInt(keys::settings, keys::diamond, 12);
         h.store.saveInt(keys::items, keys::totem, 3);
         h.start("Settings");
@@ -592,16 +593,41 @@ private slots:
         QCOMPARE(dump(t.h), before);
     }
 
-    void anImportedSoundOptionWaitsForTheNextOpening()
+    // The switch shows what the store holds once the import is through, and
+    // the screen's sound follows it; a declined import changes nothing.
+    void theSwitchShowsAnImportedSoundOption_data()
     {
-        Fixture t; // opened with sound off
-        QVERIFY(t.h.ctl("Swich1_2").visible);
-        const QString file = t.write("sound.tvd", "  CLASS SETTINGS\r\n  SOUNDOPT = 2\r\n");
-        t.import(file, MsgYes, 1);
-        QCOMPARE(t.h.stored(keys::settings, keys::soundOpt), 2);
-        QVERIFY(t.h.ctl("Swich1_2").visible);
-        QVERIFY(!t.h.ctl("Swich1").visible);
-        QVERIFY(t.h.audio.played.isEmpty());
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("imported");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("showsOn");
+        QTest::addColumn<QStringList>("soundsOfTheNextClick");
+        const QStringList heard{"BTNSOUND"};
+        QTest::newRow("off, on imported") << QByteArray("1") << QByteArray("2") << int(MsgYes) << true << heard;
+        QTest::newRow("on, off imported") << QByteArray("2") << QByteArray("1") << int(MsgYes) << false << QStringList();
+        QTest::newRow("on, 5 imported") << QByteArray("2") << QByteArray("5") << int(MsgYes) << false << QStringList();
+        QTest::newRow("off, on declined") << QByteArray("1") << QByteArray("2") << int(MsgNo) << false << QStringList();
+    }
+
+    void theSwitchShowsAnImportedSoundOption()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, imported);
+        QFETCH(int, answer);
+        QFETCH(bool, showsOn);
+        QFETCH(QStringList, soundsOfTheNextClick);
+        Fixture t(stored.toInt());
+        QCOMPARE(t.h.ctl("Swich1").visible, stored == "2");
+        const QString file = t.write("sound.tvd", "  CLASS SETTINGS\r\n  SOUNDOPT = " + imported + "\r\n");
+        t.import(file, answer, 1);
+        QCOMPARE(t.h.stored(keys::settings, keys::soundOpt), answer == MsgYes ? imported.toInt() : stored.toInt());
+        QCOMPARE(t.h.ctl("Swich1").visible, showsOn);
+        QCOMPARE(t.h.ctl("Swich1_2").visible, !showsOn);
+        // The screen's sound is the shown one: the next click is heard or not.
+        t.h.audio.clear();
+        t.h.dialogs.expectOpenFile(QString());
+        t.h.click("in");
+        QCOMPARE(t.h.audio.played, soundsOfTheNextClick);
     }
 
     void theWriterAndReaderAgreeOnOddStoredTexts()

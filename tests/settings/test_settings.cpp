@@ -99,6 +99,8 @@ private slots:
         QCOMPARE(box.title, gameTitle);
         QCOMPARE(box.icon, MsgIcon::Exclamation);
         QCOMPARE(box.buttons, MsgButtons::OkCancel);
+        // Enter alone must not lose all progress.
+        QCOMPARE(box.defaultButton, MsgDefault::Decline);
         QVERIFY(h.navigator.ended());
         QCOMPARE(h.openCount(), 0);
         // No close handler ran: the menu's load would have written its keys

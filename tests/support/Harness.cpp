@@ -77,9 +77,10 @@ ScriptedDialogs::Answer ScriptedDialogs::take(const Shown& box)
     return a;
 }
 
-int ScriptedDialogs::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+int ScriptedDialogs::showMessage(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                                 MsgDefault defaultButton)
 {
-    return take({Kind::Message, text, title, buttons, icon, {}, {}, {}}).result;
+    return take({Kind::Message, text, title, buttons, icon, {}, {}, {}, defaultButton}).result;
 }
 
 QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
@@ -204,16 +205,16 @@ Control& Harness::shownControl(const QString& name)
 void Harness::click(const QString& control)
 {
     Control& c = shownControl(control);
-    if (c.visible && c.onClick)
-        c.onClick();
+    if (c.visible)
+        runHandler(c.onClick);
     checkResources();
 }
 
 void Harness::clickAt(int x, int y)
 {
     Control* c = current().controlAt(x, y);
-    if (c && c->onClick)
-        c->onClick();
+    if (c)
+        runHandler(c->onClick);
     checkResources();
 }
 
@@ -224,8 +225,7 @@ void Harness::doubleClick(const QString& control)
     if (!c.visible)
         return;
     auto dbl = c.onDblClick;
-    if (c.onClick)
-        c.onClick();
+    runHandler(c.onClick);
     if (dbl)
         dbl();
     checkResources();

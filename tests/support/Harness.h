@@ -87,6 +87,7 @@ public:
         QString defaultText;
         QStringList filters;
         QString defaultSuffix;
+        MsgDefault defaultButton = MsgDefault::Accept; // the button Enter presses
     };
 
     void expectMessage(int answer) { script_.push_back({Kind::Message, answer, {}}); }
@@ -96,7 +97,6 @@ public:
     // Boxes still expected but never shown.
     int pending() const { return int(script_.size()); }
 
-    int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString saveFileName(const QString& title, const QStringList& filters, const QString& defaultSuffix) override;
     QString openFileName(const QString& title, const QStringList& filters) override;
@@ -108,6 +108,10 @@ public:
     // Called just before a box returns, while the handler waits on it; a test
     // can advance virtual time here to see timers fire under an open box.
     std::function<void(const Shown&)> whileOpen;
+
+protected:
+    int showMessage(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                    MsgDefault defaultButton) override;
 
 private:
     struct Answer {
@@ -121,7 +125,11 @@ private:
 
 class FakeWeb final : public Web {
 public:
-    void openUrl(const QString& url) override { opened << url; }
+    bool openUrl(const QString& url) override
+    {
+        opened << url;
+        return opens;
+    }
     void httpGetText(const QString& url, std::function<void(const QString&)> done) override
     {
         requests << url;
@@ -135,6 +143,7 @@ public:
     QStringList requests;
     std::deque<std::function<void(const QString&)>> pending;
     bool dialogsAvailable = true;
+    bool opens = true; // whether the desktop has a browser and a mail program
 };
 
 // A whole program without a display: every screen on virtual time, a store in
