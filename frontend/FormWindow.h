@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TapEffects.h"
 #include "toolkit/Control.h"
 
 #include <QHash>
@@ -86,6 +87,7 @@ private:
     bool leftPressed_ = false;
     Cursor cursorShown_ = Cursor::Arrow;
     const QKeyEvent* lastKey_ = nullptr;
+    TapEffects effects_; // the screen's passing flourishes, drawn over its controls
 };
 
 } // namespace tarovin
