@@ -16,7 +16,7 @@ constexpr quint32 hintMs = 6000;
 // game's magenta, a little above, so the two read apart.
 const QString coinColour = QStringLiteral("#FFFF00");
 const QString bonusColour = QStringLiteral("#FF00FF");
-constexpr int bonusRise = 450; // twips above the tap's coins
+constexpr int bonusRise = 600; // twips above the tap's coins
 const QString newBestColour = QStringLiteral("#C000C0");
 
 QString plus(int coins)
