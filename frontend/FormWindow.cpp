@@ -62,7 +62,8 @@ int captionFlags(const Control& c)
 
 } // namespace
 
-FormWindow::FormWindow(Form& form, FrontEnd& frontEnd) : form_(&form), frontEnd_(frontEnd)
+FormWindow::FormWindow(Form& form, FrontEnd& frontEnd)
+    : form_(&form), frontEnd_(frontEnd), effects_(frontEnd.gameFont(), [&frontEnd] { frontEnd.afterEvent(); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(form.title());
@@ -265,6 +266,7 @@ void FormWindow::sync(Draw when)
     if (!sameList || looks.size() != looks_.size())
         dirty = rect();
     looks_ = std::move(looks);
+    dirty += effects_.advance(*form_, scale_, [this](const Rect& r) { return toPixels(r); });
     if (dirty.isEmpty())
         return;
     if (when == Draw::Now)
@@ -366,8 +368,9 @@ void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, 
         if (c.isWidget() || !c.visible)
             continue;
         const QRectF r = toPixels(c.rect());
-        if (!r.intersects(area))
+        if (!effects_.reachOf(c, r).intersects(area))
             continue;
+        const TapEffects::Scaled scaled(p, effects_, c, r);
         if (c.kind == ControlKind::Image) {
             const QPixmap pm = pictures.pixmap(c.picture, r.size().toSize(), devicePixelRatioF(), pictureQuality());
             if (!pm.isNull())
@@ -387,6 +390,7 @@ void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, 
         p.setPen(QColor(c.foreColor));
         p.drawText(r, captionFlags(c), c.caption);
     }
+    effects_.paint(p);
 }
 
 void FormWindow::press(QMouseEvent* event)

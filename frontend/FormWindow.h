@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PictureCache.h"
+#include "TapEffects.h"
 #include "toolkit/Control.h"
 
 #include <QHash>
@@ -98,6 +99,7 @@ private:
     // Runs from every change of size until the window has kept its size for
     // a moment.
     QTimer resting_;
+    TapEffects effects_; // the screen's passing flourishes, drawn over its controls
 };
 
 } // namespace tarovin

@@ -19,4 +19,8 @@ inline const QString about = QStringLiteral("About");
 
 inline const QStringList all = {start, game, pet, shop, achievements, settings, about};
 
+// The menu's button that starts a game. The game's "one more game" presses it,
+// so a new game always starts the one way the menu starts it.
+inline constexpr const char* playButton = "Play";
+
 } // namespace tarovin::screen

@@ -66,6 +66,7 @@ void Form::destroyWindow()
     byName_.clear();
     controls_.clear();
     frameRateLabel_ = nullptr;
+    flourishes_.clear();
     background = {};
 }
 
@@ -159,6 +160,15 @@ void Form::stackFrontToBack(const QStringList& names)
         throw std::logic_error("stacking names that are not controls of " + name_.toStdString());
     for (size_t i = 0; i < places.size(); ++i)
         controls_[places[i]] = std::move(ordered[i]);
+}
+
+void Form::addFlourish(Flourish flourish)
+{
+    // A front end takes them every frame; far fewer than this are ever on screen at once.
+    constexpr size_t kept = 32;
+    if (flourishes_.size() == kept)
+        flourishes_.erase(flourishes_.begin());
+    flourishes_.push_back(std::move(flourish));
 }
 
 void Form::playSound(Sound sound)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "Flourish.h"
 #include "GameTitle.h"
 #include "Scheduler.h"
 #include "services/Sounds.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tarovin {
@@ -148,6 +150,13 @@ public:
     // Reorders the images and labels, front to back as a screen lists them.
     void stackFrontToBack(const QStringList& names);
 
+    // Flourishes the screen has posted since the front end last took them.
+    // Without a front end (in the tests) only the latest few are kept, so a
+    // long game played in virtual time does not pile them up.
+    void addFlourish(Flourish flourish);
+    std::vector<Flourish> takeFlourishes() { return std::exchange(flourishes_, {}); }
+    const std::vector<Flourish>& flourishes() const { return flourishes_; }
+
     // Plays a sound of the game when this screen's sound is on; a sound the
     // program does not have is reported in an error box.
     void playSound(Sound sound);
@@ -175,6 +184,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     QHash<QString, Control*> byName_;
     std::vector<std::pair<QString, std::unique_ptr<Timer>>> timers_;
+    std::vector<Flourish> flourishes_;
 };
 
 } // namespace tarovin

@@ -30,6 +30,7 @@ void GameScreen::loseGame()
         // Stops at the 16-bit floor instead of wrapping round to a full stock.
         totemItems = toInt16(qint64(totemItems) - 1);
         sv.store.save(keys::totem, totemItems);
+        ++totemsSpent;
         ui.diamond->visible = true;
         unlockAchievement(*this, ui.notice, AchievementId::TotemSaved);
         return;
@@ -61,6 +62,7 @@ void GameScreen::loseGame()
     setVisible({ui.doubleCoinsWaitPicture, ui.noDynamiteWaitPicture, ui.slowLionWaitPicture, ui.frameRateCaption},
                false);
     ui.frameCount->setEnabled(false);
+    showResults();
     // A diamond on show stays and can still be collected; the power-up timers
     // run on and may bring their buttons back over this view.
 }

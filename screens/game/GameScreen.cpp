@@ -171,10 +171,12 @@ void GameScreen::design()
     ui.noDynamiteWait = &addTimer(QStringLiteral("Timernt"), true, 0, [this] { endNoDynamiteWait(); });
     ui.slowLionEnd = &addTimer(QStringLiteral("Divtimer"), true, 0, [this] { endSlowLion(); });
     ui.slowLionWait = &addTimer(QStringLiteral("Timerslo"), true, 0, [this] { endSlowLionWait(); });
+    designFeedback();
 
     // Front to back.
     const Control* const stacking[] = {
-        ui.notice.text, ui.frameRateCaption, ui.totem, ui.comboCaption, ui.pickUpCaption, ui.finalScoreCaption,
+        ui.notice.text, ui.frameRateCaption, ui.hintText, ui.hintCard, ui.resultsCoins, ui.resultsNewBest,
+        ui.resultsPickUps, ui.resultsTotems, ui.resultsCard, ui.newBest, ui.totem, ui.comboCaption, ui.pickUpCaption, ui.finalScoreCaption,
         ui.finalScoreTitle, ui.gameOverBackground, ui.energyIcon, &dynamiteLionLeftHolder, &lionLeftHolder,
         &dynamiteLionRightHolder, &lionRightHolder, ui.energyCaption, ui.energyBar, ui.energyBarBack,
         ui.bestScoreCoin, ui.bestScoreCaption, ui.gameOverReason, ui.gameOverPicture, ui.dynamiteLion, ui.lion,
@@ -238,6 +240,7 @@ void GameScreen::onLoad()
     slowLionUsed = 0;
 
     sv.frames.restart(sv.ticks.ticks());
+    loadFeedback();
 }
 
 void GameScreen::onKeyDown(int key)
@@ -265,6 +268,7 @@ void GameScreen::countFrame()
 {
     sv.frames.countFrame(sv.ticks.ticks());
     ui.frameRateCaption->caption = QStringLiteral("FPS: ") + QString::number(sv.frames.currentRate());
+    endHintWhenDue();
 }
 
 qint16 GameScreen::drawLeft()

@@ -4,8 +4,11 @@
 #include "screens/award/Achievements.h"
 #include "screens/MenuChild.h"
 
+#include <QPoint>
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace tarovin {
 
@@ -20,6 +23,9 @@ namespace tarovin {
 //   GameOver.cpp  losing a game and the immunity totem
 //   Hazards.cpp   energy, lion contact, the bottle and the dynamite water
 //   PowerUps.cpp  diamonds, iron medals and the three power-ups
+//   Feedback.cpp  what the player is shown beyond the rules: the coins that
+//                 rise from a tap, the new best, the results card, one more
+//                 game and the first game's hint
 // and the arithmetic and timings they share, on plain values, in GameRules.h.
 //
 // The state is public so that tests can look at it directly.
@@ -68,6 +74,14 @@ public:
     qint16 lastDrawnLeft = 0; // the last position drawn by drawLeft
     qint16 pickUpKind = 0;    // 1..game::pickUpKinds; game::isDiamond tells which it places
 
+    // ---- what this game brought, for the player's eyes only; no rule reads
+    // these, and the load resets them
+    qint32 bestAtStart = 0;    // the best score this game set out to beat
+    bool newBestMarked = false; // 新紀錄！ shown in this game
+    int diamondsPicked = 0;
+    int ironMedalsPicked = 0;
+    int totemsSpent = 0;
+
     // ---- the screen
     void onLoad() override;
     void onKeyDown(int keyCode) override;
@@ -107,6 +121,10 @@ public:
     void raiseTotem();
     void hideTotem();
     void gameOverOkTapped();
+
+    // ---- feedback, Feedback.cpp
+    void playAgainTapped();
+    void hideHint();
 
     // ---- hazards and energy
     void checkContact();
@@ -166,6 +184,15 @@ private:
         Control* noDynamiteButton = nullptr;
         Control* slowLionButton = nullptr;
         Control* gameOverOk = nullptr;
+        Control* playAgain = nullptr;
+        Control* newBest = nullptr;            // 新紀錄！ beside the best score
+        Control* resultsCard = nullptr;
+        Control* resultsCoins = nullptr;
+        Control* resultsNewBest = nullptr;
+        Control* resultsPickUps = nullptr;
+        Control* resultsTotems = nullptr;
+        Control* hintCard = nullptr;
+        Control* hintText = nullptr;
         Timer* lionWalk = nullptr;
         Timer* dynamiteLionWalk = nullptr;
         Timer* contactCheck = nullptr;
@@ -192,9 +219,21 @@ private:
     // Raises the best score to the score when reached, and stores it.
     void keepBestScore();
     void leaveToMenu();
+    // Feedback.cpp: its controls and timer in the design, their state at the
+    // load, and the moments they answer.
+    void designFeedback();
+    void loadFeedback();
+    void showTapFeedback(int coins, int bonus);
+    void markNewBest();
+    void endHintWhenDue();
+    void showResults();
+    // Where the pointer went down on the lion, in twips of the screen; the
+    // tap's coins rise from there.
+    std::optional<QPoint> lionPressedAt_;
+    quint32 hintShownAt_ = 0; // the tick count when the first game's hint came up
     // PowerUps.cpp: a diamond or medal into the wallet, and the steps every
     // power-up use shares (the free use, the item cost, the wait).
-    void collectPickUp(Control& pickUp, const QString& text, qint16& count, const StoreKey& key);
+    void collectPickUp(Control& pickUp, const QString& text, qint16& count, int& picked, const StoreKey& key);
     void consumePowerUp(qint16& count, int& used, Timer& wait, Control& waitPicture, const StoreKey& key,
                         bool storeEmpty);
 };

@@ -14,7 +14,8 @@ constexpr int noDynamiteTop = 2000; // wholly above the lane, so the lions canno
 
 // ---- pick-ups
 
-void GameScreen::collectPickUp(Control& pickUp, const QString& text, qint16& count, const StoreKey& key)
+void GameScreen::collectPickUp(Control& pickUp, const QString& text, qint16& count, int& picked,
+                               const StoreKey& key)
 {
     playSound(Sound::Happy);
     ui.nextPickUp->setInterval(game::ms::pickUpEvery); // also ends the quicker pace of double coins
@@ -25,11 +26,15 @@ void GameScreen::collectPickUp(Control& pickUp, const QString& text, qint16& cou
     // The wallet is 16-bit: a full one stays full.
     count = toInt16(qint64(count) + 1);
     sv.store.save(key, count);
+    ++picked;
+    // A diamond left on show can still be picked up over the results card.
+    if (isOver)
+        showResults();
 }
 
 void GameScreen::diamondTapped()
 {
-    collectPickUp(*ui.diamond, QStringLiteral("獅頭鑽+1"), diamondCount, keys::diamond);
+    collectPickUp(*ui.diamond, QStringLiteral("獅頭鑽+1"), diamondCount, diamondsPicked, keys::diamond);
     if (diamondCount >= achievement(AchievementId::TwentyDiamonds).threshold)
         unlockAchievement(*this, ui.notice, AchievementId::TwentyDiamonds);
     if (diamondCount >= achievement(AchievementId::FiftyDiamonds).threshold)
@@ -38,7 +43,7 @@ void GameScreen::diamondTapped()
 
 void GameScreen::ironMedalTapped()
 {
-    collectPickUp(*ui.ironMedal, QStringLiteral("獅鐵牌+1"), ironMedalCount, keys::iron);
+    collectPickUp(*ui.ironMedal, QStringLiteral("獅鐵牌+1"), ironMedalCount, ironMedalsPicked, keys::iron);
 }
 
 void GameScreen::clearPickUpCaption()

@@ -26,6 +26,7 @@ void GameScreen::lionTapped()
     score = game::scoreAfter(score, game::tapCoins(doubleCoinsOn));
     keepBestScore();
     showScore();
+    markNewBest();
 
     // One hop above the lane however quickly the taps come: a lion lifted
     // further would reach the band of the lifted dynamite lion.
@@ -36,6 +37,8 @@ void GameScreen::lionTapped()
     showEnergyColour();
 
     ++combo;
+    // The coins rise from the tap now that it is known whether this tap ends a combo.
+    showTapFeedback(game::tapCoins(doubleCoinsOn), combo == game::comboLength ? game::comboBonus(doubleCoinsOn) : 0);
     ui.comboEnd->setEnabled(true);
     ui.comboEnd->setInterval(game::ms::comboEnd);
 
@@ -53,6 +56,7 @@ void GameScreen::lionTapped()
             // The bonus can lift the score past the best; a game ending now
             // must not leave a best below a score the player reached.
             keepBestScore();
+            markNewBest();
         }
     }
 }

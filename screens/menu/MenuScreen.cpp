@@ -49,7 +49,7 @@ void MenuScreen::design()
     ui.notice = addAchievementNotice(*this);
 
     const ButtonSpec<MenuScreen> buttons[] = {
-        {"Play", {4920, 2520, 4455, 1095}, "btn_play", "開始遊戲按鈕", &MenuScreen::playTapped},
+        {screen::playButton, {4920, 2520, 4455, 1095}, "btn_play", "開始遊戲按鈕", &MenuScreen::playTapped},
         {"Setstbtn", {4920, 3960, 4455, 1095}, "btn_settings", "設定", &MenuScreen::settingsTapped},
         {"Close", {4920, 5400, 4455, 1095}, "btn_exit", "退出遊戲按鈕", &MenuScreen::quitTapped},
         {"Cmdabout", {120, 120, 855, 855}, "btn_about", "顯示說明與關於", &MenuScreen::aboutTapped},
