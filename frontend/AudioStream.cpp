@@ -3,8 +3,10 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QFile>
 #include <QMediaDevices>
 
+#include <algorithm>
 #include <utility>
 
 namespace tarovin {
@@ -12,12 +14,18 @@ namespace tarovin {
 namespace {
 
 constexpr int bytesPerFrame = SoundClip::channels * 2;
-// What the stream holds ahead of the speaker. A new sound is mixed in after
-// what is already written, so this is the delay a press can add; the feed
-// tops it up several times within it.
-constexpr int bufferMs = 40;
-constexpr int feedEveryMs = 5;
-// After the last sound, silence goes on until the device reports it played,
+// What the stream holds ahead of the speaker at first. A new sound is mixed
+// in after what is already written, so this is the delay a press can add.
+constexpr int firstLeadMs = 40;
+// After the stream ran dry the lead grows this many times, up to the bound: a
+// machine that starved the sound once does it again, and a pause in every
+// sound is worse than a press heard a little later.
+constexpr int leadGrowth = 4;
+constexpr int mostLeadMs = 160;
+// The feed tops the lead up this many times within it, so that a wake-up a
+// little late still finds sound left to play.
+constexpr int feedsPerLead = 4;
+// After the last effect, silence goes on until the device reports it played,
 // plus this much: a sink may say it played a little early.
 constexpr qint64 drainMarginFrames = SoundClip::rate / 20;
 // And at most this long, should a device stop reporting progress or taking
@@ -33,12 +41,17 @@ QAudioFormat mixFormat()
     return f;
 }
 
+QByteArray readResource(const QString& resourcePath)
+{
+    QFile file(resourcePath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
-AudioStream::AudioStream()
+AudioStream::AudioStream() : leadMs_(firstLeadMs)
 {
     feedTimer_.setTimerType(Qt::PreciseTimer);
-    feedTimer_.setInterval(feedEveryMs);
     connect(&feedTimer_, &QTimer::timeout, this, &AudioStream::feed);
 }
 
@@ -46,20 +59,62 @@ AudioStream::~AudioStream() { close(); }
 
 void AudioStream::warmUp() { QMediaDevices::defaultAudioOutput(); }
 
-void AudioStream::play(std::shared_ptr<const SoundClip> clip)
+std::shared_ptr<const SoundClip> AudioStream::clip(const QString& resourcePath)
 {
-    if (!sink_ && !open())
+    auto found = clips_.constFind(resourcePath);
+    if (found != clips_.constEnd())
+        return *found;
+    std::shared_ptr<const SoundClip> clip = SoundClip::fromWav(readResource(resourcePath));
+    // The sounds are made by the build; one that cannot be read is a fault
+    // of the build, not of the player's machine, so say so where it shows.
+    if (!clip)
+        qWarning("sound %s is not a 16-bit PCM WAV file", qPrintable(resourcePath));
+    clips_.insert(resourcePath, clip);
+    return clip;
+}
+
+void AudioStream::prepare(const QString& resourcePath) { clip(resourcePath); }
+
+void AudioStream::play(const QString& resourcePath)
+{
+    std::shared_ptr<const SoundClip> c = clip(resourcePath);
+    if (!c || (!sink_ && !open()))
         return;
-    mixer_.add(std::move(clip));
+    mixer_.add(std::move(c));
     feed();
 }
 
 void AudioStream::stopAll()
 {
-    mixer_.clear();
+    mixer_.clearEffects();
     // Closing the stream also drops what the server still holds of it, so
-    // the silence is immediate, not after the buffer has played out.
-    close();
+    // the silence is immediate, not after the buffer has played out. Under
+    // music the stream stays: the effects end with what it holds.
+    if (!mixer_.musicPlaying())
+        close();
+}
+
+void AudioStream::startMusic(const QString& resourcePath)
+{
+    if (mixer_.musicPlaying())
+        return;
+    if (!music_)
+        music_ = MusicLoop::fromWav(readResource(resourcePath));
+    if (!music_) {
+        qWarning("music %s is not a 16-bit PCM WAV file", qPrintable(resourcePath));
+        return;
+    }
+    if (!sink_ && !open())
+        return;
+    mixer_.setMusic(music_);
+    feed();
+}
+
+void AudioStream::stopMusic()
+{
+    mixer_.setMusic(nullptr);
+    if (!mixer_.effectsPlaying())
+        close();
 }
 
 bool AudioStream::open()
@@ -68,7 +123,7 @@ bool AudioStream::open()
     if (device.isNull())
         return false;
     sink_ = new QAudioSink(device, mixFormat(), this);
-    sink_->setBufferSize(qsizetype(SoundClip::rate) * bufferMs / 1000 * bytesPerFrame);
+    sink_->setBufferSize(qsizetype(SoundClip::rate) * leadMs_ / 1000 * bytesPerFrame);
     device_ = sink_->start();
     if (!device_ || sink_->error() != QAudio::NoError) {
         close();
@@ -77,7 +132,8 @@ bool AudioStream::open()
     framesWritten_ = 0;
     soundEnd_ = 0;
     sinceSound_.start();
-    feedTimer_.start();
+    sinceFeed_.invalidate();
+    feedTimer_.start(leadMs_ / feedsPerLead);
     return true;
 }
 
@@ -94,26 +150,45 @@ void AudioStream::close()
     sink->deleteLater();
 }
 
+void AudioStream::growLead()
+{
+    leadMs_ = std::min(leadMs_ * leadGrowth, mostLeadMs);
+    // The sink's buffer is set as it opens; it ran dry, so nothing is lost
+    // by opening it again at once with the longer lead.
+    close();
+    open();
+}
+
 void AudioStream::feed()
 {
     if (!sink_)
         return;
     if (sink_->state() == QAudio::StoppedState) { // the server went away
-        mixer_.clear();
+        mixer_.clearEffects();
         close();
         return;
     }
+    // The stream ran dry: this thread woke too late to top it up, or the
+    // server took more than it held (the sink reports it idle again).
+    const bool ranDry = sinceFeed_.isValid() && (sinceFeed_.elapsed() > leadMs_ || sink_->state() == QAudio::IdleState);
+    if (ranDry && leadMs_ < mostLeadMs && mixer_.playing()) {
+        growLead();
+        if (!sink_)
+            return;
+    }
+    sinceFeed_.start();
     const qsizetype frames = sink_->bytesFree() / bytesPerFrame;
     if (frames > 0) {
         block_.resize(std::size_t(frames * SoundClip::channels));
-        const bool sound = mixer_.mix(block_.data(), frames);
+        const bool effects = mixer_.effectsPlaying();
+        mixer_.mix(block_.data(), frames);
         const qint64 written = device_->write(reinterpret_cast<const char*>(block_.data()), frames * bytesPerFrame);
         if (written < 0) {
             close();
             return;
         }
         framesWritten_ += written / bytesPerFrame;
-        if (sound) {
+        if (effects) {
             soundEnd_ = framesWritten_;
             sinceSound_.start();
         }

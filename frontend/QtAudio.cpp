@@ -1,10 +1,6 @@
 #include "QtAudio.h"
 
 #include "AudioStream.h"
-#include "SoundClip.h"
-
-#include <QFile>
-#include <QtDebug>
 
 namespace tarovin {
 
@@ -23,36 +19,29 @@ QtAudio::~QtAudio()
     thread_.wait();
 }
 
-std::shared_ptr<const SoundClip> QtAudio::clip(const QString& name, const QString& resourcePath)
+void QtAudio::prepare(const QString&, const QString& resourcePath)
 {
-    auto found = clips_.constFind(name);
-    if (found != clips_.constEnd())
-        return *found;
-    QFile file(resourcePath);
-    std::shared_ptr<const SoundClip> clip;
-    if (file.open(QIODevice::ReadOnly))
-        clip = SoundClip::fromWav(file.readAll());
-    // The sounds are made by the build; one that cannot be read is a fault
-    // of the build, not of the player's machine, so say so where it shows.
-    if (!clip)
-        qWarning("sound %s is not a 16-bit PCM WAV file", qPrintable(resourcePath));
-    clips_.insert(name, clip);
-    return clip;
+    QMetaObject::invokeMethod(stream_, [stream = stream_, resourcePath] { stream->prepare(resourcePath); });
 }
 
-void QtAudio::prepare(const QString& name, const QString& resourcePath) { clip(name, resourcePath); }
-
-void QtAudio::play(const QString& name, const QString& resourcePath)
+void QtAudio::play(const QString&, const QString& resourcePath)
 {
-    std::shared_ptr<const SoundClip> c = clip(name, resourcePath);
-    if (!c)
-        return;
-    QMetaObject::invokeMethod(stream_, [stream = stream_, c] { stream->play(c); });
+    QMetaObject::invokeMethod(stream_, [stream = stream_, resourcePath] { stream->play(resourcePath); });
 }
 
 void QtAudio::stopAll()
 {
     QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->stopAll(); });
+}
+
+void QtAudio::startMusic(const QString&, const QString& resourcePath)
+{
+    QMetaObject::invokeMethod(stream_, [stream = stream_, resourcePath] { stream->startMusic(resourcePath); });
+}
+
+void QtAudio::stopMusic()
+{
+    QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->stopMusic(); });
 }
 
 } // namespace tarovin

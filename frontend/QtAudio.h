@@ -2,20 +2,18 @@
 
 #include "services/AudioOutput.h"
 
-#include <QHash>
 #include <QThread>
-
-#include <memory>
 
 namespace tarovin {
 
 class AudioStream;
-struct SoundClip;
 
 // Plays the game's WAV resources through one output stream mixed by the
 // program itself, on a thread of its own: every play is heard to its end,
-// plays overlap, and a stop silences everything at once. Each sound is
-// decoded once, at its preload or first play.
+// plays overlap, a stop silences the effects at once, and the music goes
+// round under them as a voice of its own. Each sound is read and converted
+// once, on that thread, at its preload or first play; nothing of it runs on
+// the caller's thread.
 class QtAudio final : public AudioOutput {
 public:
     QtAudio();
@@ -24,11 +22,10 @@ public:
     void play(const QString& name, const QString& resourcePath) override;
     void stopAll() override;
     void prepare(const QString& name, const QString& resourcePath) override;
+    void startMusic(const QString& name, const QString& resourcePath) override;
+    void stopMusic() override;
 
 private:
-    std::shared_ptr<const SoundClip> clip(const QString& name, const QString& resourcePath);
-
-    QHash<QString, std::shared_ptr<const SoundClip>> clips_;
     QThread thread_;
     AudioStream* stream_; // lives on thread_
 };

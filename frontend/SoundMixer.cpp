@@ -17,17 +17,22 @@ void SoundMixer::add(std::shared_ptr<const SoundClip> clip)
         voices_.push_back({std::move(clip), 0});
 }
 
-void SoundMixer::clear()
+void SoundMixer::clearEffects() { voices_.clear(); }
+
+void SoundMixer::setMusic(std::shared_ptr<const MusicLoop> music)
 {
-    voices_.clear();
-    envelope_ = 0.0f;
+    musicReader_.reset();
+    music_ = std::move(music);
+    if (music_)
+        musicReader_.emplace(*music_, SoundClip::rate);
 }
 
-bool SoundMixer::mix(std::int16_t* out, qsizetype frames)
+void SoundMixer::mix(std::int16_t* out, qsizetype frames)
 {
     constexpr int ch = SoundClip::channels;
-    const bool any = !voices_.empty();
     sum_.assign(std::size_t(frames * ch), 0.0f);
+    if (musicReader_)
+        musicReader_->addTo(sum_.data(), frames, ch);
     for (Voice& v : voices_) {
         const qsizetype n = std::min(frames, v.clip->frames() - v.next);
         const float* from = v.clip->samples.data() + v.next * ch;
@@ -46,7 +51,6 @@ bool SoundMixer::mix(std::int16_t* out, qsizetype frames)
         for (int c = 0; c < ch; ++c)
             out[f * ch + c] = std::int16_t(std::lround(s[c] * gain * 32767.0f));
     }
-    return any;
 }
 
 } // namespace tarovin

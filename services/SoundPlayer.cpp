@@ -48,4 +48,19 @@ void SoundPlayer::stopAllSounds()
     output_.stopAll();
 }
 
+void SoundPlayer::setMusic(bool on)
+{
+    if (!on) {
+        output_.stopMusic();
+        return;
+    }
+    const QString name = QLatin1String(soundName(Sound::Music));
+    const QString path = pathIn(folder_, Sound::Music);
+    if (!QFile::exists(path)) {
+        noteUnknown(name);
+        return;
+    }
+    output_.startMusic(name, path);
+}
+
 } // namespace tarovin

@@ -27,8 +27,11 @@ public:
     bool play(Sound sound);
     // Reads the sound once so that its first play starts without delay.
     void preload(Sound sound);
-    // Silences every sound of the program.
+    // Silences every effect of the program; the music goes on.
     void stopAllSounds();
+    // Turns the music on or off. On while it plays, it goes on without a
+    // break: every screen may ask for it as it opens.
+    void setMusic(bool on);
     // Every sound a play or preload asked for that the program has no
     // resource of, by name, each once, in order: a fault of the build, logged
     // as an error and failed on by the tests.

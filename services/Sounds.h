@@ -5,7 +5,8 @@
 
 // Every sound of the game, once: the name its WAV file and its resource carry,
 // what it is made of (tools/soundgen synthesises each one at build time) and
-// whether a screen reads it ahead of its first play. The screens play a sound
+// whether it is an effect, played on an event, or the music that goes round
+// under the effects. The screens play a sound
 // by its enumerator, so a slip in a name stops the build; the build makes the
 // files and the resources from this table, and the tests read it too.
 //
@@ -28,31 +29,31 @@ enum class Sound {
     Music,
 };
 
-enum class Preload { No, ByAScreen };
+enum class SoundUse { Effect, Music };
 
 struct SoundSpec {
     Sound sound;
     const char* name; // file "NAME.wav", resource ":/sounds/NAME.wav"
     const char* made; // what soundgen makes it of
-    Preload preload;
+    SoundUse use;
 };
 
 // One row per Sound, in the enum's order. The build reads the names from the
 // rows as they are written here: `{Sound::X, "NAME",` on a line of its own.
 inline constexpr SoundSpec soundTable[] = {
-    {Sound::Click, "BTNSOUND", "a soft pop that drops in pitch, every button", Preload::ByAScreen},
-    {Sound::Roar, "VEXO", "the lion's friendly rawr", Preload::ByAScreen},
-    {Sound::HurtRoar, "AWWREAL", "a pained roar sinking into aww", Preload::ByAScreen},
-    {Sound::CubCry, "AWWKID", "a cub's high, wobbly cry", Preload::ByAScreen},
-    {Sound::Happy, "HAPPY", "three quick rising notes of a major chord", Preload::ByAScreen},
-    {Sound::Eat, "EAT", "four crunchy bites", Preload::ByAScreen},
-    {Sound::Water, "WATER", "a splash and a few bubbles", Preload::ByAScreen},
-    {Sound::Effect, "EFFECT", "a rising sweep with sparkles, a power-up", Preload::ByAScreen},
-    {Sound::GameOver, "GAMEOVER", "four falling trombone notes", Preload::ByAScreen},
-    {Sound::Totem, "TOTEMSOUND", "a shimmering bell and a softer one a fifth up", Preload::ByAScreen},
-    {Sound::Yes, "VEXOOK", "a rising arpeggio on a bright chord", Preload::ByAScreen},
-    {Sound::No, "VEXONO", "a grumpy two-syllable nuh-uh", Preload::ByAScreen},
-    {Sound::Music, "BGM", "four bars of a bouncy tune that loops", Preload::No},
+    {Sound::Click, "BTNSOUND", "a soft pop that drops in pitch, every button", SoundUse::Effect},
+    {Sound::Roar, "VEXO", "the lion's friendly rawr", SoundUse::Effect},
+    {Sound::HurtRoar, "AWWREAL", "a pained roar sinking into aww", SoundUse::Effect},
+    {Sound::CubCry, "AWWKID", "a cub's high, wobbly cry", SoundUse::Effect},
+    {Sound::Happy, "HAPPY", "three quick rising notes of a major chord", SoundUse::Effect},
+    {Sound::Eat, "EAT", "four crunchy bites", SoundUse::Effect},
+    {Sound::Water, "WATER", "a splash and a few bubbles", SoundUse::Effect},
+    {Sound::Effect, "EFFECT", "a rising sweep with sparkles, a power-up", SoundUse::Effect},
+    {Sound::GameOver, "GAMEOVER", "four falling trombone notes", SoundUse::Effect},
+    {Sound::Totem, "TOTEMSOUND", "a shimmering bell and a softer one a fifth up", SoundUse::Effect},
+    {Sound::Yes, "VEXOOK", "a rising arpeggio on a bright chord", SoundUse::Effect},
+    {Sound::No, "VEXONO", "a grumpy two-syllable nuh-uh", SoundUse::Effect},
+    {Sound::Music, "BGM", "a cheerful walk across the savanna, sixteen bars that loop seamlessly", SoundUse::Music},
 };
 inline constexpr std::size_t soundCount = std::size(soundTable);
 

@@ -52,7 +52,8 @@ struct StoreKey {
     qint64 high;        // may ever write
     EnsuredBy ensuredBy;
     // What ensuredBy writes into the key when it is missing; nothing where
-    // that is the date or time of the opening, which only the screen knows.
+    // that is the date or time of the opening, which only the screen knows,
+    // or follows another key.
     std::optional<qint32> ensuredAs;
 
     QString text() const { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
@@ -93,6 +94,9 @@ inline constexpr std::optional<qint32> ofTheOpening = std::nullopt;
 
 // SETTINGS
 inline constexpr StoreKey soundOpt{settings, "SOUNDOPT", Choice, qint32(SoundOption::NotSet), 1, 2, Menu, qint32(SoundOption::On)};
+// The music switch, 1 off and 2 on like the sound option; where it is missing
+// the menu sets it as the sound option stands.
+inline constexpr StoreKey music{settings, "MUSIC", Choice, qint32(SoundOption::NotSet), 1, 2, Menu, std::nullopt};
 inline constexpr StoreKey diamond{settings, "DIAMOND", Count16, 0, int16min, int16max, Menu, 0};
 inline constexpr StoreKey iron{settings, "IRON", Count16, 0, int16min, int16max, Menu, 0};
 inline constexpr StoreKey maxScore{settings, "MAXSCORE", Score32, 0, 0, int32max, Game, 0};
@@ -150,7 +154,7 @@ inline constexpr std::array sections{settings, items, pet, avda};
 // Every key of the store, section by section in the order of sections.
 // The items stand in the order the menu ensures them and the shop stores them.
 inline constexpr std::array schema{
-    soundOpt, diamond, iron, maxScore, lastVisitYear, lastVisitMonth, lastVisitDay, lastVisitHour, lastVisitMinute,
+    soundOpt, music, diamond, iron, maxScore, lastVisitYear, lastVisitMonth, lastVisitDay, lastVisitHour, lastVisitMinute,
     nightUi, scoreX, noTnt, slowLion, totem, autoFood, gift,
     satiety, mood, closeness, cleanliness, petStage, birthYear, birthMonth, birthDay,
     awardTitleSecret, awardFirstCombo, awardPetRanAway, awardFiftyDiamonds, awardTenTotems, awardAngryLion, awardAllPowerUpsSpent, awardTotemSaved, awardPetRaised, awardTwentyDiamonds,

@@ -75,6 +75,9 @@ void MenuScreen::onLoad()
     if (SoundOption(store.get(keys::soundOpt)) == SoundOption::NotSet)
         store.save(keys::soundOpt, *keys::soundOpt.ensuredAs);
     soundOpt = SoundOption(store.get(keys::soundOpt));
+    // A player who turned the sound off before there was music hears none.
+    store.ensure(keys::music, qint32(soundOpt == SoundOption::On ? SoundOption::On : SoundOption::Off));
+    sv.sound.setMusic(SoundOption(store.get(keys::music)) == SoundOption::On);
 
     // The wallet is 16-bit everywhere; a stored value beyond that is read
     // clamped and left as it is.

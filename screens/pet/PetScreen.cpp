@@ -12,6 +12,7 @@
 #include "store/Numbers.h"
 #include "store/SettingsStore.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace tarovin {
@@ -33,6 +34,10 @@ constexpr int daysToGrowUp = 7;
 constexpr int daysToLeave = 3;
 // Closeness at or below this on opening: the lion runs away for good.
 constexpr int runawayCloseness = 5;
+// A lion an automatic feeder looked after: fed up, and close enough to the
+// player that it does not try to leave again the next day.
+constexpr int fedByFeederSatiety = fullPercent;
+constexpr int fedByFeederClosenessAtLeast = 20;
 // At or below these the lion looks hungry or sad.
 constexpr int hungryAtMost = 20;
 constexpr int sadAtMost = 20;
@@ -124,6 +129,14 @@ void PetScreen::design()
 
     ui.notice = addAchievementNotice(*this);
 
+    // Word that a feeder looked after the lion, over the room's wall, in the
+    // brown of the captions on a light panel like the game's boxes.
+    const LabelSpec feederNotice[] = {{"autofoodtxt", {2985, 2100, 8400, 1215}, QString(), {}, QStringLiteral("#FFF4D6")}};
+    const auto [feederNoticeLabel] = addLabels(feederNotice, {16, palette::captionBrown, Align::Center});
+    ui.feederNotice = feederNoticeLabel;
+    ui.feederNotice->visible = false;
+    ui.feederNoticeTimer = &addTimer(QStringLiteral("TimerAutofood"), false, feederNoticeMs, [this] { hideFeederNotice(); });
+
     const ButtonSpec<PetScreen> buttons[] = {
         {"use", {6000, 5040, 1867, 767}, "btn_use", "使用獅子禮物盒", &PetScreen::useGiftBoxTapped},
         {"Food", {240, 7680, 735, 735}, "btn_food", "餵食", &PetScreen::feedTapped},
@@ -145,7 +158,7 @@ void PetScreen::design()
     ui.napTimer = &addTimer(QStringLiteral("Timersleep"), false, napMs, [this] { wakeUp(); });
 
     QStringList frontToBack;
-    for (const Control* c : {ui.notice.text, &mirror, ui.giftQuestion, ui.giftBox, ui.closenessCaption,
+    for (const Control* c : {ui.notice.text, ui.feederNotice, &mirror, ui.giftQuestion, ui.giftBox, ui.closenessCaption,
                              ui.moodCaption, ui.satietyCaption, ui.lookHolders[size_t(Look::Sad)],
                              ui.lookHolders[size_t(Look::Hungry)], ui.lookHolders[size_t(Look::Dirty)],
                              ui.lookHolders[size_t(Look::Well)], ui.lion, ui.stageCaption, titleLabel})
@@ -196,6 +209,7 @@ void PetScreen::onLoad()
     readCare();
     stage = toInt16(store.get(keys::petStage));
     giftBoxes = store.get(keys::gift);
+    feeders = store.get(keys::autoFood);
 
     store.ensure(keys::lastVisitYear, todayYear);
     store.ensure(keys::lastVisitMonth, todayMonth);
@@ -231,6 +245,14 @@ void PetScreen::onLoad()
     if (daysSinceLastVisit >= 1)
         applyNewDay();
 
+    // A lion about to run away, for good or for this visit, stays when the
+    // player keeps a feeder for it.
+    const bool hasLion = stage == Cub || stage == Adult;
+    const bool wouldRunAway = closeness <= runawayCloseness || daysSinceLastVisit >= daysToLeave;
+    const bool fedByFeeder = hasLion && wouldRunAway && feeders > 0;
+    if (fedByFeeder)
+        useFeeder();
+
     if (closeness <= runawayCloseness) {
         stage = RanAway;
         store.save(keys::petStage, RanAway);
@@ -254,10 +276,39 @@ void PetScreen::onLoad()
 
     // Gone for this visit only: the stored stage comes back at the next
     // opening on the same day.
-    if (daysSinceLastVisit >= daysToLeave) {
+    if (daysSinceLastVisit >= daysToLeave && !fedByFeeder) {
         stage = RanAway;
         showState();
     }
+
+    ui.feederNotice->visible = false;
+    ui.feederNoticeTimer->setEnabled(false);
+    if (fedByFeeder)
+        showFeederNotice();
+}
+
+void PetScreen::useFeeder()
+{
+    satiety = fedByFeederSatiety;
+    closeness = std::max<qint16>(closeness, fedByFeederClosenessAtLeast);
+    --feeders;
+    // One write: a lion looked after without a feeder used up, or the other
+    // way round, would be a gift or a loss to the player.
+    sv.store.saveAll({{keys::satiety, satiety}, {keys::closeness, closeness}, {keys::autoFood, feeders}});
+}
+
+void PetScreen::showFeederNotice()
+{
+    ui.feederNotice->caption =
+        QStringLiteral("自動餵食器照顧了你的獅子，牠沒有離家出走。\n還剩 %1 個自動餵食器。").arg(feeders);
+    ui.feederNotice->visible = true;
+    ui.feederNoticeTimer->setEnabled(true);
+}
+
+void PetScreen::hideFeederNotice()
+{
+    ui.feederNotice->visible = false;
+    ui.feederNoticeTimer->setEnabled(false);
 }
 
 void PetScreen::applyNewDay()

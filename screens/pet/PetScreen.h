@@ -42,6 +42,7 @@ public:
     void walkStep();
     void maybeTurn();
     void wakeUp();
+    void hideFeederNotice();
 
     // The working values, for the screen's own tests.
     qint16 satiety = 0;
@@ -50,6 +51,8 @@ public:
     qint16 cleanliness = 0;
     qint16 stage = 0;
     qint32 giftBoxes = 0;
+    // Automatic feeders owned, as the store counts them.
+    qint32 feeders = 0;
     bool looksWell = false;
     qint16 walkDirection = 1;
     // Walking ticks since the last nap; kept from one visit to the next.
@@ -69,6 +72,9 @@ private:
     static constexpr int walkStepMs = 67;
     static constexpr int turnChanceMs = 1670;
     static constexpr int napMs = 10000;
+    // How long the word that a feeder stepped in stays up: long enough to be
+    // read twice.
+    static constexpr int feederNoticeMs = 6000;
 
     struct Ui {
         Control* lion = nullptr;
@@ -85,12 +91,16 @@ private:
         Control* giftQuestion = nullptr;
         Control* useGiftBoxButton = nullptr;
         Timer* napTimer = nullptr;
+        Control* feederNotice = nullptr;
+        Timer* feederNoticeTimer = nullptr;
         AchievementNotice notice;
     };
     Ui ui;
 
     void readCare();
     void applyNewDay();
+    void useFeeder();
+    void showFeederNotice();
     void settle();
     void lookTo(Look look);
     void faceTo(qint16 direction);

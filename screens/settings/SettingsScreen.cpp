@@ -23,6 +23,10 @@ const QStringList saveFilters = {QStringLiteral("咕果存檔 (*.tvd)"), QString
 constexpr SoundOption soundOn = SoundOption::On;
 constexpr SoundOption soundOff = SoundOption::Off;
 
+// The music switch stands beside the sound switch, its caption before it as
+// the sound switch's is.
+constexpr int musicLeft = 5040;
+
 // Keeps a box readable when a hand-edited file carries a very long key or value.
 QString shortened(const QString& text)
 {
@@ -49,23 +53,43 @@ void SettingsScreen::design()
         {"Title", {6360, 480, 1215, 735}, QStringLiteral("設定"), QStringLiteral("#FFFF80")},
         {"soundlb", {6480, 1200, 975, 615}, QStringLiteral("聲音")},
         {"Soundonftxt", {1440, 1920, 1215, 735}, QStringLiteral("音效"), QStringLiteral("#000000")},
+        {"Musiconftxt", {musicLeft - 960, 1920, 1215, 735}, QStringLiteral("音樂"), QStringLiteral("#000000")},
         {"Label4", {6240, 2760, 1455, 615}, QStringLiteral("檔案")},
         {"Label2", {6480, 6720, 975, 615}, QStringLiteral("危險"), QStringLiteral("#C00000")},
     };
-    const auto [title, soundSection, switchCaption, fileSection, dangerSection] =
+    const auto [title, soundSection, switchCaption, musicCaption, fileSection, dangerSection] =
         addLabels(labels, {Control().fontSize, QStringLiteral("#404040"), Align::Center});
     title->fontSize = 24;
     switchCaption->align = Align::Left;
+    musicCaption->align = Align::Left;
 
-    Control& on = addImage(QStringLiteral("Swich1"), {2400, 1800, 1290, 855}, QStringLiteral("switch_on"));
-    on.onClick = [this] { soundOnSwitchTapped(); };
-    on.tooltip = QStringLiteral("音效：開");
-    ui.soundOnSwitch = &on;
-    Control& off = addImage(QStringLiteral("Swich1_2"), {2400, 1800, 1290, 855}, QStringLiteral("switch_off"));
-    off.onClick = [this] { soundOffSwitchTapped(); };
-    off.tooltip = QStringLiteral("音效：關");
-    off.visible = false;
-    ui.soundOffSwitch = &off;
+    // Each switch is a pair of pictures in one place, on and off.
+    struct SwitchSpec {
+        const char* onName;
+        const char* offName;
+        Rect rect;
+        const char* what;
+        void (SettingsScreen::*onTapped)();
+        void (SettingsScreen::*offTapped)();
+    };
+    const auto addSwitch = [this](const SwitchSpec& spec, Control*& onPicture, Control*& offPicture) {
+        const QString what = QString::fromUtf8(spec.what);
+        Control& on = addImage(QString::fromLatin1(spec.onName), spec.rect, QStringLiteral("switch_on"));
+        on.onClick = [this, tapped = spec.onTapped] { (this->*tapped)(); };
+        on.tooltip = what + QStringLiteral("：開");
+        Control& off = addImage(QString::fromLatin1(spec.offName), spec.rect, QStringLiteral("switch_off"));
+        off.onClick = [this, tapped = spec.offTapped] { (this->*tapped)(); };
+        off.tooltip = what + QStringLiteral("：關");
+        off.visible = false;
+        onPicture = &on;
+        offPicture = &off;
+    };
+    addSwitch({"Swich1", "Swich1_2", {2400, 1800, 1290, 855}, "音效", &SettingsScreen::soundOnSwitchTapped,
+               &SettingsScreen::soundOffSwitchTapped},
+              ui.soundOnSwitch, ui.soundOffSwitch);
+    addSwitch({"Swich2", "Swich2_2", {musicLeft, 1800, 1290, 855}, "音樂", &SettingsScreen::musicOnSwitchTapped,
+               &SettingsScreen::musicOffSwitchTapped},
+              ui.musicOnSwitch, ui.musicOffSwitch);
 
     const ButtonSpec<SettingsScreen> buttons[] = {
         {"download", {6120, 3480, 735, 735}, "btn_export", "下載存檔", &SettingsScreen::exportTapped},
@@ -81,18 +105,26 @@ void SettingsScreen::design()
 void SettingsScreen::onLoad()
 {
     sv.sound.preload(clickSound);
-    showStoredSoundOption();
+    showStoredOptions();
 }
 
-// The screen's sound and the switch follow the store: at opening and after
-// an import. Exactly one switch picture is shown; anything but 2 counts as
-// off.
-void SettingsScreen::showStoredSoundOption()
+// The screen's sound and the switches follow the store: at opening and after
+// an import.
+void SettingsScreen::showStoredOptions()
 {
     soundOpt = SoundOption(sv.store.get(keys::soundOpt));
-    const bool on = soundOpt == soundOn;
-    ui.soundOnSwitch->visible = on;
-    ui.soundOffSwitch->visible = !on;
+    showSwitches();
+}
+
+// Exactly one picture of each switch is shown; anything but 2 counts as off.
+void SettingsScreen::showSwitches()
+{
+    const bool soundIsOn = soundOpt == soundOn;
+    ui.soundOnSwitch->visible = soundIsOn;
+    ui.soundOffSwitch->visible = !soundIsOn;
+    const bool musicIsOn = SoundOption(sv.store.get(keys::music)) == soundOn;
+    ui.musicOnSwitch->visible = musicIsOn;
+    ui.musicOffSwitch->visible = !musicIsOn;
 }
 
 void SettingsScreen::setSoundOption(SoundOption value)
@@ -108,6 +140,19 @@ void SettingsScreen::setSoundOption(SoundOption value)
 
 void SettingsScreen::soundOnSwitchTapped() { setSoundOption(soundOff); }
 void SettingsScreen::soundOffSwitchTapped() { setSoundOption(soundOn); }
+
+// The music answers the switch at once, from what the store holds: heard
+// starting, or going quiet, it needs no click to confirm it.
+void SettingsScreen::setMusicOption(SoundOption value)
+{
+    sv.store.save(keys::music, qint32(value));
+    ui.musicOnSwitch->visible = value == soundOn;
+    ui.musicOffSwitch->visible = value != soundOn;
+    sv.sound.setMusic(SoundOption(sv.store.get(keys::music)) == soundOn);
+}
+
+void SettingsScreen::musicOnSwitchTapped() { setMusicOption(soundOff); }
+void SettingsScreen::musicOffSwitchTapped() { setMusicOption(soundOn); }
 
 void SettingsScreen::wipeTapped()
 {
@@ -219,7 +264,7 @@ void SettingsScreen::importTapped()
         importFailed(written.error);
         return;
     }
-    showStoredSoundOption();
+    showStoredOptions();
 }
 
 } // namespace tarovin

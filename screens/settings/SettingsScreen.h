@@ -4,8 +4,8 @@
 
 namespace tarovin {
 
-// The settings screen: the sound switch, the save-file export and import, and
-// wiping all progress.
+// The settings screen: the sound and music switches, the save-file export and
+// import, and wiping all progress.
 class SettingsScreen final : public MenuChild {
 public:
     explicit SettingsScreen(Services& services);
@@ -16,6 +16,9 @@ public:
     // click on the one shown turns to the other.
     void soundOnSwitchTapped();
     void soundOffSwitchTapped();
+    // The music switch beside it, the same way.
+    void musicOnSwitchTapped();
+    void musicOffSwitchTapped();
     void wipeTapped();
     void closeTapped();
     // Export and import of a save file.
@@ -27,12 +30,16 @@ protected:
 
 private:
     void setSoundOption(SoundOption value);
-    void showStoredSoundOption();
+    void setMusicOption(SoundOption value);
+    void showStoredOptions();
+    void showSwitches();
     void importFailed(const QString& why);
 
     struct Ui {
         Control* soundOnSwitch = nullptr;
         Control* soundOffSwitch = nullptr;
+        Control* musicOnSwitch = nullptr;
+        Control* musicOffSwitch = nullptr;
     };
     Ui ui;
 };

@@ -25,7 +25,7 @@ const std::array<ShopItem, shopItemCount>& shopCatalogue()
         {QStringLiteral("免死金牌"), keys::totem, 5, QStringLiteral("Img4"),
          QStringLiteral("item_totem"), QStringLiteral("使用該道具後可以救你一命。"), false},
         {QStringLiteral("自動餵食器"), keys::autoFood, 4, QStringLiteral("Img5"),
-         QStringLiteral("item_autofood"), QStringLiteral("可以防止處物離家出走。 *沒功能"), false},
+         QStringLiteral("item_autofood"), QStringLiteral("可以防止寵物離家出走。"), false},
         {QStringLiteral("獅子禮物盒"), keys::gift, 5, QStringLiteral("img6"),
          QStringLiteral("item_gift"), QStringLiteral("買下獅子陪伴你!"), false},
     }};

@@ -4,6 +4,8 @@
 
 #include "SoundServer.h"
 #include "screens/menu/MenuScreen.h"
+#include "screens/settings/SettingsScreen.h"
+#include "frontend/MusicLoop.h"
 #include "frontend/QtAudio.h"
 #include "services/SoundPlayer.h"
 #include "store/Keys.h"
@@ -12,11 +14,14 @@
 #include <QFile>
 #include <QMap>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 using namespace tarovin;
 using namespace tarovin::test;
@@ -172,12 +177,70 @@ Match bestMatch(const SoundServer& s, qint64 from, qint64 to, const Reference& r
     return best;
 }
 
+// The effects, every sound but the music.
 const QStringList allSounds = [] {
     QStringList names;
     for (const SoundSpec& spec : soundTable)
-        names << QLatin1String(spec.name);
+        if (spec.use == SoundUse::Effect)
+            names << QLatin1String(spec.name);
     return names;
 }();
+
+
+// The music as the output should play it from its start: one round at the
+// sink's rate, 16-bit stereo, read from the file the way the mixer reads it.
+std::vector<std::int16_t> musicRound(qint64 frames)
+{
+    QFile f(SoundPlayer::resourcePath(Sound::Music));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const std::shared_ptr<const MusicLoop> loop = MusicLoop::fromWav(f.readAll());
+    if (!loop)
+        return {};
+    MusicLoop::Reader reader(*loop, rate);
+    std::vector<float> sum(std::size_t(frames * 2), 0.0f);
+    reader.addTo(sum.data(), frames, 2);
+    std::vector<std::int16_t> out(sum.size());
+    for (std::size_t i = 0; i < sum.size(); ++i)
+        out[i] = std::int16_t(std::lround(sum[i] * 32767.0f));
+    return out;
+}
+
+// The largest step between neighbouring samples of a stretch of one channel
+// that goes round: the step from its last sample back to its first counts.
+int largestStep(const std::int16_t* samples, qint64 frames, int channels)
+{
+    int most = 0;
+    for (qint64 i = 0; i < frames; ++i)
+        most = std::max(most, std::abs(int(samples[((i + 1) % frames) * channels]) - int(samples[i * channels])));
+    return most;
+}
+
+// The longest run of frames that are silent in both channels (|sample| <= 1):
+// the mark of a stream that stopped or ran dry.
+struct Silence {
+    qint64 frames = 0;
+    qint64 end = 0; // the first frame after it
+};
+Silence longestSilence(const std::int16_t* samples, qint64 frames)
+{
+    Silence longest;
+    qint64 run = 0;
+    for (qint64 i = 0; i < frames; ++i) {
+        run = std::abs(int(samples[2 * i])) <= 1 && std::abs(int(samples[2 * i + 1])) <= 1 ? run + 1 : 0;
+        if (run > longest.frames)
+            longest = {run, i + 1};
+    }
+    return longest;
+}
+
+double rmsDb(const std::int16_t* samples, qint64 frames)
+{
+    double sum = 0.0;
+    for (qint64 i = 0; i < frames * 2; ++i)
+        sum += double(samples[i]) * samples[i];
+    return 10.0 * std::log10(std::max(sum, 1.0) / double(frames * 2) / (32768.0 * 32768.0));
+}
 
 } // namespace
 
@@ -265,8 +328,7 @@ private slots:
         const Heard got = heardFrom(server->frameAt(pressed));
 
         QVERIFY2(got.heard(), qPrintable(name + QStringLiteral(" never reached the sink")));
-        if (name != QStringLiteral("BGM"))
-            recordedRmsDb[name] = got.rmsDb;
+        recordedRmsDb[name] = got.rmsDb;
         const double heard = heardSeconds(got, want, ref.rate);
         qInfo("%s: heard %.3f s of %.3f s, peak %d, RMS %.1f dBFS", qPrintable(name), heard, want.seconds(ref.rate),
               got.peak, got.rmsDb);
@@ -278,11 +340,10 @@ private slots:
         QVERIFY2(got.peak < 32767 * 0.95, qPrintable(QStringLiteral("%1 peaks at %2").arg(name).arg(got.peak)));
     }
 
-    // The twelve sounds of the game sit at one loudness; the music loop
-    // is meant to sit under them.
+    // The game's effects sit at one loudness; the music sits under them.
     void loudnessMatched()
     {
-        QCOMPARE(recordedRmsDb.size(), allSounds.size() - 1);
+        QCOMPARE(recordedRmsDb.size(), allSounds.size());
         const auto [lo, hi] = std::minmax_element(recordedRmsDb.begin(), recordedRmsDb.end());
         QVERIFY2(*hi - *lo <= 6.0, qPrintable(QStringLiteral("%1 at %2 dBFS, %3 at %4 dBFS")
                                                   .arg(lo.key())
@@ -429,6 +490,187 @@ private slots:
         recordFor(600);
         QCOMPARE(h.web.opened.size(), 1);
         QCOMPARE(heardFrom(server->frameAt(pressed)).heard(), heard);
+    }
+
+    // The music through the menu and the settings screen on the real output,
+    // in one recording that lasts past the loop's first turn: it is heard
+    // while on, under the effects; a screen change leaves no gap in it; it
+    // goes round without a seam; and it is silent at once when switched off.
+    void music()
+    {
+        useLatency(0);
+        const Reference file = readWav(QStringLiteral("BGM"));
+        QVERIFY(file.frames() > 0);
+        QVERIFY2(file.frames() >= qint64(30) * file.rate, "the music repeats in under 30 s");
+        QCOMPARE(file.frames() * rate % file.rate, 0);
+        const qint64 round = file.frames() * rate / file.rate;
+        qInfo("the music goes round every %.3f s, %d Hz, %d channel(s), %lld bytes", double(round) / rate, file.rate,
+              file.channels, qint64(file.samples.size() * 2));
+
+        // The file's own join is no larger a step than its steps elsewhere,
+        // and so is the join of what the output plays from it.
+        const int fileStep = largestStep(file.samples.data(), file.frames(), file.channels);
+        const int fileJoin = std::abs(int(file.samples.front()) - int(file.samples[std::size_t((file.frames() - 1) * file.channels)]));
+        qInfo("the file's join steps %d, its largest step is %d", fileJoin, fileStep);
+        QVERIFY(fileJoin <= fileStep);
+        const std::vector<std::int16_t> expected = musicRound(round);
+        QCOMPARE(qint64(expected.size()), round * 2);
+        const auto expectedAt = [&](qint64 i) { return expected.data() + ((i % round + round) % round) * 2; };
+        const int playedJoin = std::abs(int(expectedAt(0)[0]) - int(expectedAt(round - 1)[0]));
+        QVERIFY2(playedJoin <= largestStep(expected.data(), round, 2),
+                 qPrintable(QStringLiteral("the join steps %1").arg(playedJoin)));
+
+        // Where in the recording the music is at a frame of its round: the
+        // lag at which the recording matches it sample for sample.
+        const auto alignAround = [&](qint64 roundFrame, qint64 from, qint64 to) {
+            const qint64 window = rate / 10;
+            qint64 best = -1;
+            double bestDiff = 1e300;
+            for (qint64 lag = from; lag <= to; ++lag) {
+                if (lag < 0 || lag + roundFrame + window > server->frames())
+                    continue;
+                double diff = 0.0;
+                const std::int16_t* rec = server->samples().data() + (lag + roundFrame) * 2;
+                for (qint64 i = 0; i < window * 2 && diff < bestDiff; i += 2)
+                    diff += std::abs(int(rec[i]) - int(expectedAt(roundFrame + i / 2)[i % 2]));
+                if (diff < bestDiff) {
+                    bestDiff = diff;
+                    best = lag;
+                }
+            }
+            return bestDiff / double(window) <= 1.0 ? best : -1; // within rounding
+        };
+
+        Harness h;
+        h.store.saveInt(keys::settings, keys::soundOpt, 2);
+        h.store.saveInt(keys::settings, keys::music, 2);
+        Services real{h.store, *player, h.dialogs, h.scheduler, h.navigator, h.clock, h.ticks, h.random, h.frames, h.web};
+        MenuScreen menu(real);
+        SettingsScreen settings(real);
+        h.navigator.add(menu);
+        h.navigator.add(settings);
+        const qint64 startedNs = server->nowNs();
+        h.start(QStringLiteral("Start"));
+        recordFor(1500);
+        const qint64 started = server->frameAt(startedNs);
+        const qint64 origin = alignAround(rate / 2, started - rate / 20, started + rate / 2);
+        QVERIFY2(origin >= 0, "the music never reached the sink as its file holds it");
+        qInfo("music heard %.1f ms after the menu opened",
+              double(server->arrivalNs(origin) - startedNs) / 1e6);
+
+        // A screen change and back; then a tap's effect over the music.
+        const qint64 settingsNs = server->nowNs();
+        h.click(QStringLiteral("Setstbtn"));
+        recordFor(400);
+        const qint64 backNs = server->nowNs();
+        h.click(QStringLiteral("Close"));
+        recordFor(600);
+        const qint64 tapNs = server->nowNs();
+        h.click(QStringLiteral("Quorelnet"));
+        recordFor(800);
+        const qint64 tap = server->frameAt(tapNs);
+
+        // The loop's first turn, and a little beyond.
+        recordUntil(startedNs + round * 1000000000LL / rate + 600000000LL);
+        // The music runs on its own clock, the sink's; where a pause put it
+        // later, it is found again just before the join.
+        const qint64 beforeJoin = round - rate / 2;
+        const qint64 joinLag = alignAround(beforeJoin, origin - rate / 20, origin + rate / 2);
+        QVERIFY2(joinLag >= 0, "the music is not where its round puts it before the join");
+        int joinDiff = 0;
+        for (qint64 i = beforeJoin; i < round + rate / 2; ++i)
+            for (int c = 0; c < 2; ++c)
+                joinDiff = std::max(joinDiff, std::abs(int(server->samples()[std::size_t((joinLag + i) * 2 + c)]) -
+                                                       int(expectedAt(i)[c])));
+        qInfo("across the join the recording is the music to within %d", joinDiff);
+        QVERIFY2(joinDiff <= 1, qPrintable(QStringLiteral("the join is off by %1").arg(joinDiff)));
+
+        // Off: silent within 50 ms.
+        h.click(QStringLiteral("Setstbtn"));
+        recordFor(600);
+        const qint64 offNs = server->nowNs();
+        h.click(QStringLiteral("Swich2"));
+        recordFor(500);
+        const qint64 off = server->frameAt(offNs);
+        const Heard after = heardFrom(off + rate / 20);
+        QVERIFY2(after.peak <= silence, qPrintable(QStringLiteral("the music still heard %1 ms after the switch")
+                                                       .arg(after.first * 1000 / rate + 50)));
+        h.click(QStringLiteral("Close"));
+
+        // No gap in it across the screen change and back. (A machine busy
+        // elsewhere may pause the output at any moment; the longest silence
+        // of the whole recording is told, not judged.)
+        const std::int16_t* rec = server->samples().data();
+        const qint64 changeFrom = server->frameAt(settingsNs) - rate / 10;
+        const qint64 changeTo = server->frameAt(backNs) + rate / 2;
+        const qint64 gap = longestSilence(rec + changeFrom * 2, changeTo - changeFrom).frames;
+        const Silence anywhere = longestSilence(rec + origin * 2, off - origin);
+        qInfo("longest silence across the screen change %.1f ms; anywhere %.1f ms, %.3f s into the music (the file's "
+              "own: %.1f ms)",
+              gap * 1000.0 / rate, anywhere.frames * 1000.0 / rate, double(anywhere.end) / rate,
+              longestSilence(expected.data(), round).frames * 1000.0 / rate);
+        QVERIFY2(gap <= rate / 50, qPrintable(QStringLiteral("a gap of %1 ms").arg(gap * 1000.0 / rate, 0, 'f', 1)));
+
+        // About 10 dB under the effects, and heard as loud as its file.
+        QVector<double> effects = QVector<double>(recordedRmsDb.begin(), recordedRmsDb.end());
+        QVERIFY(!effects.isEmpty());
+        std::sort(effects.begin(), effects.end());
+        const double effectsDb = effects[effects.size() / 2];
+        const double musicDb = rmsDb(expected.data(), round);
+        const double heardDb = rmsDb(rec + (origin + 5 * rate) * 2, 20 * rate);
+        qInfo("music at %.1f dBFS in its file, %.1f dBFS heard; the effects' median %.1f dBFS", musicDb, heardDb,
+              effectsDb);
+        QVERIFY(std::abs(heardDb - musicDb) <= 1.0);
+        QVERIFY2(effectsDb - musicDb >= 8.0 && effectsDb - musicDb <= 12.0,
+                 qPrintable(QStringLiteral("the music is %1 dB under the effects").arg(effectsDb - musicDb, 0, 'f', 1)));
+
+        // The tap: what the recording holds beyond the music is its click,
+        // and it stands well above the music around it.
+        const Reference click = readWav(QStringLiteral("BTNSOUND"));
+        const qint64 clickFrames = click.frames() * rate / click.rate;
+        const qint64 tapLag = alignAround(tap - origin + rate / 2, origin - rate / 20, origin + rate / 2);
+        QVERIFY(tapLag >= 0);
+        double best = -200.0;
+        for (qint64 from = tap - rate / 20; from < tap + rate / 10; from += rate / 200) {
+            std::vector<std::int16_t> beyond(std::size_t(clickFrames * 2));
+            for (qint64 i = 0; i < clickFrames * 2; ++i)
+                beyond[std::size_t(i)] =
+                    std::int16_t(std::clamp(int(rec[from * 2 + i]) - int(expectedAt(from - tapLag + i / 2)[i % 2]), -32768, 32767));
+            best = std::max(best, rmsDb(beyond.data(), clickFrames));
+        }
+        const double underDb = rmsDb(expectedAt(tap - tapLag), clickFrames);
+        qInfo("the tap's click at %.1f dBFS over the music's %.1f dBFS", best, underDb);
+        QVERIFY2(best >= underDb + 6.0, "the tap is not heard over the music");
+    }
+
+    // A machine too busy to feed the output in time makes a pause in a sound
+    // (an underrun); the output then keeps more ahead, so the same sound
+    // played again on the same busy machine has no pause.
+    void aStarvedOutputPausesOnlyOnce()
+    {
+        useLatency(0);
+        const Reference ref = readWav(QStringLiteral("GAMEOVER"));
+        const Heard want = measureReference(ref);
+        std::atomic<bool> busy = true;
+        std::vector<std::thread> loops;
+        for (int i = 0; i < std::max(1, QThread::idealThreadCount()); ++i)
+            loops.emplace_back([&busy] {
+                while (busy.load(std::memory_order_relaxed)) {
+                }
+            });
+        std::vector<double> pausesMs;
+        for (int n = 0; n < 2; ++n) {
+            const qint64 pressed = play(QStringLiteral("GAMEOVER"));
+            recordFor(int(secondsOf(ref) * 1000) + 400);
+            const Heard got = heardFrom(server->frameAt(pressed) - rate / 20);
+            QVERIFY(got.heard());
+            pausesMs.push_back(std::max<qint64>(0, got.silentFrames - want.silentFrames * rate / ref.rate) * 1000.0 / rate);
+        }
+        busy = false;
+        for (std::thread& t : loops)
+            t.join();
+        qInfo("pauses in the first play %.1f ms, in the second %.1f ms", pausesMs[0], pausesMs[1]);
+        QCOMPARE(pausesMs[1], 0.0);
     }
 };
 

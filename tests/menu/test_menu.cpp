@@ -59,7 +59,8 @@ private slots:
         Harness h;
         h.add<MenuScreen>();
         h.start("Start");
-        QCOMPARE(keysOf(h, keys::settings), (QStringList{"DIAMOND=0", "IRON=0", "SOUNDOPT=2"}));
+        QCOMPARE(keysOf(h, keys::settings), (QStringList{"DIAMOND=0", "IRON=0", "MUSIC=2", "SOUNDOPT=2"}));
+        QCOMPARE(h.audio.music, QString("BGM"));
         QCOMPARE(keysOf(h, keys::items), (QStringList{"AUTOFOOD=0", "GIFT=0", "NIGHTUI=0", "NOTNT=0", "SCOREX=0",
                                                        "SLOWLION=0", "TOTEM=0"}));
         QVERIFY(!h.store.getAll(keys::pet));

@@ -41,7 +41,7 @@ private slots:
         QTest::newRow("移除炸藥獅") << 2 << "多一次使用「移除炸藥獅」的機會" << "3$" << "item_notnt";
         QTest::newRow("慢速獅子") << 3 << "多一次使用「慢速獅子」的機會" << "2$" << "item_slowlion";
         QTest::newRow("免死金牌") << 4 << "使用該道具後可以救你一命。" << "5$" << "item_totem";
-        QTest::newRow("自動餵食器") << 5 << "可以防止處物離家出走。 *沒功能" << "4$" << "item_autofood";
+        QTest::newRow("自動餵食器") << 5 << "可以防止寵物離家出走。" << "4$" << "item_autofood";
         QTest::newRow("獅子禮物盒") << 6 << "買下獅子陪伴你!" << "5$" << "item_gift";
     }
 

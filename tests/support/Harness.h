@@ -63,15 +63,18 @@ private:
     QRandomGenerator generator_{20260518};
 };
 
-// Records every play and every stop, in order.
+// Records every play and every stop, in order, and whether music plays.
 class RecordingAudio final : public AudioOutput {
 public:
     void play(const QString& name, const QString&) override { played << name; events << name; }
     void stopAll() override { ++stops; events << QStringLiteral("STOP"); }
+    void startMusic(const QString& name, const QString&) override { music = name; }
+    void stopMusic() override { music.clear(); }
     void clear() { played.clear(); events.clear(); stops = 0; }
     QStringList played;
     QStringList events; // plays and "STOP" in order
     int stops = 0;
+    QString music; // the music playing, empty when none
 };
 
 // Answers boxes from a script. A box the test did not expect fails the test.

@@ -7,6 +7,7 @@
 //
 // Usage: soundgen OUTPUT_DIRECTORY
 
+#include "MusicScore.h"
 #include "services/Sounds.h"
 
 #include <algorithm>
@@ -409,9 +410,12 @@ enum class Level {
     // lie within a few dB of one another, and two or three of them at once still fit under
     // full scale.
     Matched,
-    // Peak at -3 dBFS: the music loop, which is not one of the effects.
-    Peak,
+    // The music: 10 dB under the effects' RMS, so that every tap is heard over it. It loops,
+    // so it has no ends to fade, and its offset is taken out evenly, leaving the join intact.
+    UnderTheEffects,
 };
+constexpr double effectsRmsDb = -20.0;
+constexpr double musicBelowEffectsDb = 10.0;
 
 // Final touches shared by every sound: remove any DC offset, fade both ends so playback
 // never starts or stops with a click, and bring it to its level. Returns the interleaved
@@ -426,9 +430,13 @@ std::vector<std::int16_t> finish(Sound& s, double fadeInMs, double fadeOutMs, Le
     const double fadeIn = fadeInMs * s.rate / 1000.0;
     const double fadeOut = fadeOutMs * s.rate / 1000.0;
     const double dcPole = std::exp(-kTwoPi * 12.0 / s.rate);
+    const bool loops = level == Level::UnderTheEffects;
     double peak = 0.0;
     bool finite = true;
     for (std::vector<double>* c : chans) {
+        double mean = 0.0;
+        for (const double x : *c)
+            mean += x / n;
         double prevIn = 0.0;
         double prevOut = 0.0;
         for (std::size_t i = 0; i < c->size(); ++i) {
@@ -439,7 +447,7 @@ std::vector<std::int16_t> finish(Sound& s, double fadeInMs, double fadeOutMs, Le
             // The last frame sits at fade position 0 so the file ends on silence.
             const double gain = (fadeIn > 0.0 ? ramp(pos / fadeIn) : 1.0) *
                                 (fadeOut > 0.0 ? ramp((n - 1.0 - pos) / fadeOut) : 1.0);
-            (*c)[i] = prevOut * gain;
+            (*c)[i] = loops ? x - mean : prevOut * gain;
             if (!std::isfinite((*c)[i]))
                 finite = false;
             peak = std::max(peak, std::abs((*c)[i]));
@@ -453,7 +461,9 @@ std::vector<std::int16_t> finish(Sound& s, double fadeInMs, double fadeOutMs, Le
     const double peakCap = std::pow(10.0, -3.0 / 20.0) * 32767.0;
     double scale = peakCap / peak;
     if (level == Level::Matched)
-        scale = std::min(scale, std::pow(10.0, -20.0 / 20.0) * 32767.0 / heardRms(chans, peak));
+        scale = std::min(scale, std::pow(10.0, effectsRmsDb / 20.0) * 32767.0 / heardRms(chans, peak));
+    else
+        scale = std::min(scale, std::pow(10.0, (effectsRmsDb - musicBelowEffectsDb) / 20.0) * 32767.0 / heardRms(chans, peak));
     std::vector<std::int16_t> pcm;
     pcm.reserve(s.frames() * static_cast<std::size_t>(s.channels));
     for (std::size_t i = 0; i < s.frames(); ++i)
@@ -1015,79 +1025,131 @@ Sound makeNo()
     return s;
 }
 
-// Background music: four bars of a bouncy tune over a root-fifth bass with a soft off-beat
-// hat. The whole loop is 16 beats of exactly 4225 frames; every note ends inside its own slot
-// and the last half bar is silent, so the end joins the start without a bump.
+// Background music, rendered from its score (MusicScore.h) as one seamless round: every note
+// and every echo that runs past the end of the round is added at its start instead, so the
+// file loops sample for sample with no seam. Mono at 16 kHz: the instruments are soft, all
+// their partials lie below 7 kHz, and the file stays small for half a minute of music.
 Sound makeMusic()
 {
-    Sound s(8000, 2, 8450);
-    Rng rng(1301);
-    const double beat = static_cast<double>(s.frames()) / 16.0;
-    const double eighth = beat / 2.0;
-    const double nyquistGuard = s.rate * 0.47;
+    using namespace music;
+    constexpr int rate = 16000;
+    constexpr int beatFrames = rate * 60 / beatsPerMinute;
+    static_assert(beatFrames * beatsPerMinute == rate * 60, "a beat must be a whole number of frames");
+    constexpr int eighthFrames = beatFrames / 2;
+    constexpr int barFrames = eighthFrames * eighthsPerBar;
+    constexpr int roundMs = bars * barFrames / (rate / 1000);
+    static_assert(roundMs * (rate / 1000) == bars * barFrames, "the round must be a whole number of ms");
+    static_assert([] {
+        int eighths = 0;
+        for (const Note& n : tune)
+            eighths += n.eighths;
+        return eighths == bars * eighthsPerBar;
+    }(), "the tune must fill every bar of the round");
 
-    // Additive voice limited to harmonics below Nyquist; at 8 kHz a naive square would alias.
-    const auto playNote = [&](double startFrame, double lengthFrames, double freq, double amp, double pan,
-                              const std::vector<double>& harmonics, double decayTau) {
-        const std::size_t first = static_cast<std::size_t>(std::lround(startFrame));
-        const std::size_t count = static_cast<std::size_t>(lengthFrames);
-        for (std::size_t j = 0; j < count && first + j < s.frames(); ++j) {
-            const double t = static_cast<double>(j) / s.rate;
-            const double len = lengthFrames / s.rate;
-            const double e = noteEnv(t, len, 0.006, 0.03) * std::exp(-t / decayTau);
-            double v = 0.0;
-            for (std::size_t h = 0; h < harmonics.size(); ++h) {
-                const double fh = freq * static_cast<double>(h + 1);
-                if (fh >= nyquistGuard)
-                    break;
-                v += harmonics[h] * std::sin(kTwoPi * fh * t);
+    Sound s(rate, 1, roundMs);
+    const std::size_t n = s.frames();
+    const double guard = rate * 0.44;
+    // Adds a sound that starts at a frame of the round, wrapping past its end.
+    const auto lay = [&](std::size_t start, const std::vector<double>& v) {
+        for (std::size_t j = 0; j < v.size(); ++j)
+            s.left[(start + j) % n] += v[j];
+    };
+    struct Partial {
+        double ratio;
+        double gain;
+        double tau; // seconds
+    };
+    // A struck or plucked note of a few decaying partials, cut smoothly once it has rung out.
+    const auto struck = [&](double freq, double amp, double attack, std::initializer_list<Partial> partials) {
+        double longest = 0.0;
+        for (const Partial& p : partials)
+            longest = std::max(longest, p.tau);
+        std::vector<double> v(static_cast<std::size_t>(kRingTaus * longest * rate) + 1, 0.0);
+        for (const Partial& p : partials) {
+            const double f = freq * p.ratio;
+            if (f >= guard)
+                continue;
+            for (std::size_t j = 0; j < v.size(); ++j) {
+                const double t = static_cast<double>(j) / rate;
+                v[j] += amp * p.gain * ringing(t, attack, p.tau) * std::sin(kTwoPi * f * t);
             }
-            s.add(first + j, amp * e * v, pan);
         }
+        return v;
     };
+    const auto pitch = [](int semis) { return semitones(tonicHz, semis); };
+    const auto at = [](int bar, int eighth) { return static_cast<std::size_t>(bar * barFrames + eighth * eighthFrames); };
 
-    // Melody as (semitones above C5 or R for a rest, length in eighths).
-    struct Step {
-        int semis;
-        int eighths;
-    };
-    constexpr int R = -100;
-    const Step melody[] = {
-        // bar 1 (C)
-        {0, 1}, {4, 1}, {7, 1}, {4, 1}, {12, 2}, {7, 2},
-        // bar 2 (F)
-        {5, 1}, {9, 1}, {12, 1}, {9, 1}, {7, 2}, {5, 2},
-        // bar 3 (G)
-        {2, 1}, {7, 1}, {11, 1}, {7, 1}, {9, 1}, {7, 1}, {5, 1}, {2, 1},
-        // bar 4 (C), ending on a rest so the loop breathes
-        {4, 2}, {7, 2}, {0, 2}, {R, 2},
-    };
-    const std::vector<double> lead{1.0, 0.0, 0.3, 0.0, 0.12, 0.0, 0.05};
-    double pos = 0.0;
-    for (const Step& st : melody) {
-        if (st.semis != R)
-            playNote(pos, eighth * st.eighths - 40.0, semitones(523.25, st.semis), 0.5, 0.25, lead, 0.35);
-        pos += eighth * st.eighths;
+    // The tune on a marimba: a warm fundamental, a woody fourth partial that fades fast, and
+    // a longer note ringing a little longer.
+    int eighth = 0;
+    for (const Note& note : tune) {
+        if (note.semitones != rest) {
+            const double ring = 0.25 + 0.08 * note.eighths;
+            lay(static_cast<std::size_t>(eighth * eighthFrames),
+                struck(pitch(note.semitones), 0.55, 0.002, {{1.0, 1.0, ring}, {3.93, 0.22, 0.05}, {9.2, 0.05, 0.015}}));
+        }
+        eighth += note.eighths;
     }
 
-    // Bass in quarters: root, fifth, root, fifth per bar, last beat silent.
-    const int bass[] = {0, 7, 0, 7, 5, 12, 5, 12, 7, 14, 7, 14, 0, 7, 0, R};
-    const std::vector<double> round{1.0, 0.45, 0.2, 0.1, 0.05};
-    for (int b = 0; b < 16; ++b)
-        if (bass[b] != R)
-            playNote(b * beat, beat * 0.85, semitones(130.81, bass[b]), 0.55, -0.15, round, 0.5);
-
-    // Soft hat on the off-beats of the first fifteen beats.
-    for (int b = 0; b < 15; ++b) {
-        Svf hat;
-        const std::size_t first = static_cast<std::size_t>(std::lround(b * beat + eighth));
-        for (std::size_t j = 0; j < 240 && first + j < s.frames(); ++j) {
-            const double t = static_cast<double>(j) / s.rate;
-            s.add(first + j, 0.12 * strike(t, 0.001, 0.012) * noteEnv(t, 0.03, 0.001, 0.005) *
-                                 hat.high(rng.bipolar(), 2600.0, 0.8, s.rate),
-                  -0.5);
+    for (int bar = 0; bar < bars; ++bar) {
+        for (int half = 0; half < 2; ++half) {
+            const Chord chord = harmony[bar][half];
+            const int third = chord.minor ? 3 : 4;
+            const int from = half * 4;
+            // A round, plucked bass: root on the beat, the fifth bouncing after it.
+            const int bassRoot = chord.root - 24;
+            const std::initializer_list<Partial> pluck{{1.0, 1.0, 0.35}, {2.0, 0.35, 0.15}, {3.0, 0.12, 0.08}};
+            lay(at(bar, from), struck(pitch(bassRoot), 0.55, 0.004, pluck));
+            lay(at(bar, from + 3), struck(pitch(bassRoot + 7), 0.35, 0.004, pluck));
+            // Kalimba chords on the off-beats, the tines' bright overtone soon gone.
+            for (const int offBeat : {1, 3}) {
+                const bool accent = offBeat == 3;
+                for (const int tone : {0, third, 7})
+                    lay(at(bar, from + offBeat),
+                        struck(pitch(chord.root + tone - 12), accent ? 0.16 : 0.12, 0.003,
+                               {{1.0, 1.0, 0.22}, {5.4, 0.18, 0.03}}));
+            }
+        }
+        // A hand drum: a deep "dum" on one and three, a lighter one before three.
+        const auto drum = [&](int at8, double amp, double hz) {
+            std::vector<double> v(static_cast<std::size_t>(0.35 * rate), 0.0);
+            double phase = 0.0;
+            for (std::size_t j = 0; j < v.size(); ++j) {
+                const double t = static_cast<double>(j) / rate;
+                phase += (hz * (1.0 + 0.6 * std::exp(-t / 0.02))) / rate;
+                v[j] = amp * ringing(t, 0.001, 0.045) * std::sin(kTwoPi * phase);
+            }
+            lay(at(bar, at8), v);
+        };
+        drum(0, 0.9, 95.0);
+        drum(3, 0.45, 140.0);
+        drum(4, 0.75, 95.0);
+        // A shaker on every sixteenth, leaning on the off-beats. Each stroke has its own seed,
+        // so every round is the same noise.
+        for (int sixteenth = 0; sixteenth < 16; ++sixteenth) {
+            Rng grains(7001 + static_cast<std::uint64_t>(bar * 16 + sixteenth));
+            Svf band;
+            const double amp = sixteenth % 4 == 2 ? 0.11 : 0.05;
+            std::vector<double> v(static_cast<std::size_t>(0.06 * rate), 0.0);
+            for (std::size_t j = 0; j < v.size(); ++j) {
+                const double t = static_cast<double>(j) / rate;
+                v[j] = amp * ringing(t, 0.004, 0.012) * band.band(grains.bipolar(), 5200.0, 1.2, rate);
+            }
+            lay(static_cast<std::size_t>(bar * barFrames + sixteenth * eighthFrames / 2), v);
         }
     }
+
+    // A little air, as for the effects; the room runs once round first so that its echo of the
+    // last bars is already there at the first.
+    Room left(rate, 0.6, false);
+    Room right(rate, 0.6, true);
+    for (std::size_t i = 0; i < n; ++i) {
+        left.run(s.left[i]);
+        right.run(s.left[i]);
+    }
+    const std::vector<double> dry = s.left;
+    for (std::size_t i = 0; i < n; ++i)
+        s.left[i] += 0.14 * 0.5 * (left.run(dry[i]) + right.run(dry[i]));
     return s;
 }
 
@@ -1117,7 +1179,7 @@ Job jobFor(tarovin::Sound sound)
     case Sound::Totem: return {makeTotem, 1.0, 80.0};
     case Sound::Yes: return {makeYes, 1.0, 60.0};
     case Sound::No: return {makeNo, 3.0, 20.0};
-    case Sound::Music: return {makeMusic, 3.0, 3.0, Level::Peak};
+    case Sound::Music: return {makeMusic, 0.0, 0.0, Level::UnderTheEffects};
     }
     std::fprintf(stderr, "soundgen: no recipe for sound %d\n", static_cast<int>(sound));
     std::exit(1);
