@@ -33,6 +33,11 @@ int main(int argc, char** argv)
         SettingsStore::defaultPath(), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     SettingsStore store(SettingsStore::defaultPath());
     QtDialogs dialogs;
+    // A tap never waits for the disk; what the disk refuses is told.
+    store.writeBehind([&dialogs](const QString& why) {
+        dialogs.messageBox(QStringLiteral("遊戲進度無法存檔：%1\r\n剛才的進度沒有保存。").arg(why), MsgButtons::Ok,
+                           MsgIcon::Critical, gameTitle);
+    });
     QtAudio audio;
     SoundPlayer sound(audio);
     SystemClock clock;

@@ -3,14 +3,27 @@
 # 100 ms at points along the lane, and reports from the game's own log how
 # many taps on the back, the middle and the front third of the lion counted,
 # and how long it took from a tap to the frame that shows its coins.
-# Usage: scripts/taps.sh [presses, default 450] [game binary]
+# Every tap passes the best score and writes it to the store. With
+# --slow-sync MS every fsync and fdatasync of the game takes MS milliseconds
+# longer (tools/slowsync), as on a spinning disk or an SD card.
+# Usage: scripts/taps.sh [--slow-sync MS] [presses, default 450] [game binary]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+slowSync=
+if [[ ${1:-} == --slow-sync ]]; then
+    slowSync=$2
+    shift 2
+fi
 presses=${1:-450}
 game=${2:-}
 if [[ -z "$game" ]]; then
     TAROVIN_SETUP_EXTRA="xdotool" scripts/setup.sh
     game=build/program/tarovin
+fi
+preload=
+if [[ -n "$slowSync" ]]; then
+    cmake --build "$(dirname "$game")/.." --target slowsync >/dev/null
+    preload=$(realpath "$(dirname "$game")/../tools/slowsync/libslowsync.so")
 fi
 display=:$((50 + RANDOM % 20))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
@@ -24,7 +37,7 @@ sleep 1
 mkdir -p "$XDG_CONFIG_HOME/TAROVIN"
 printf '[SETTINGS]\nSOUNDOPT=1\n\n[ITEMS]\nTOTEM=30000\n' >"$XDG_CONFIG_HOME/TAROVIN/TAROVIN.ini"
 
-TAROVIN_STATS=1 "$game" 2>"$work/game.log" &
+LD_PRELOAD=$preload SLOWSYNC_MS=$slowSync TAROVIN_STATS=1 "$game" 2>"$work/game.log" &
 pid=$!
 wid=$(xdotool search --sync --name '咕嚕果' | head -1)
 sleep 1

@@ -2,16 +2,31 @@
 
 #include "Numbers.h"
 
-#include <QStringList>
+#include <QSettings>
 
 namespace tarovin {
 
-SettingsStore::SettingsStore(const QString& path)
-    : path_(path), settings_(std::make_unique<QSettings>(path, QSettings::IniFormat))
+SettingsStore::SettingsStore(const QString& path) : path_(path), disk_(std::make_unique<StoreDisk>(path))
 {
+    memory_ = disk_->texts();
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    if (!thread_.isRunning())
+        return;
+    // The last writes reach the disk before the program ends; the file's
+    // object goes on the thread it lives on.
+    QMetaObject::invokeMethod(
+        &worker_,
+        [this] {
+            flush();
+            disk_.reset();
+        },
+        Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+}
 
 QString SettingsStore::defaultPath()
 {
@@ -19,9 +34,15 @@ QString SettingsStore::defaultPath()
         .fileName();
 }
 
-QString SettingsStore::path() const
+void SettingsStore::writeBehind(std::function<void(const QString&)> onRefused)
 {
-    return settings_->fileName();
+    if (thread_.isRunning())
+        return;
+    onRefused_ = std::move(onRefused);
+    thread_.setObjectName(QStringLiteral("store"));
+    worker_.moveToThread(&thread_);
+    disk_->settings().moveToThread(&thread_);
+    thread_.start();
 }
 
 QString SettingsStore::nameProblem(const QString& name)
@@ -42,17 +63,17 @@ QString SettingsStore::readText(const QString& section, const QString& key, bool
     *found = false;
     if (!nameProblem(section).isEmpty() || !nameProblem(key).isEmpty())
         return {};
-    // Another copy of the game may have written meanwhile; sync picks that up.
-    settings_->sync();
-    const QString address = section + u'/' + key;
-    if (!settings_->contains(address))
+    std::lock_guard lock(mutex_);
+    if (!thread_.isRunning()) {
+        // Another copy of the game may have written meanwhile.
+        disk_->reread();
+        memory_ = disk_->texts();
+    }
+    const auto it = memory_.constFind(addressOf(section, key));
+    if (it == memory_.constEnd())
         return {};
     *found = true;
-    const QVariant v = settings_->value(address);
-    // A hand-edited value with commas comes back as a list; keep its text.
-    if (v.typeId() == QMetaType::QStringList)
-        return v.toStringList().join(QStringLiteral(", "));
-    return v.toString();
+    return *it;
 }
 
 qint32 SettingsStore::getInt(const QString& section, const QString& key, qint32 def) const
@@ -65,53 +86,71 @@ qint32 SettingsStore::getInt(const QString& section, const QString& key, qint32 
     return n ? toInt32(*n) : def;
 }
 
-// Qt shares one parsed copy of the file between all its objects, with every
-// change that has not reached the disk yet; a new object finds it again, and
-// its opening tries once more to write what is still waiting.
-void SettingsStore::reopen()
+quint64 SettingsStore::enqueue(const StoreChanges& changes, bool awaited)
 {
-    settings_.reset();
-    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    std::lock_guard lock(mutex_);
+    applyChanges(memory_, changes);
+    queued_ += changes;
+    ++lastTicket_;
+    if (awaited)
+        awaitedTicket_ = lastTicket_;
+    return lastTicket_;
 }
 
-SettingsStore::Previous SettingsStore::previousValues(const QStringList& addresses) const
+void SettingsStore::flushSoon()
 {
-    // Another copy of the game may have written meanwhile; what a refused
-    // write puts back is what the disk holds now.
-    settings_->sync();
-    Previous previous;
-    for (const QString& address : addresses) {
-        std::optional<QVariant> value;
-        if (settings_->contains(address))
-            value = settings_->value(address);
-        previous.append({address, value});
+    if (!thread_.isRunning()) {
+        flush();
+        return;
     }
-    return previous;
+    {
+        std::lock_guard lock(mutex_);
+        if (std::exchange(flushPending_, true))
+            return;
+    }
+    QMetaObject::invokeMethod(&worker_, [this] { flush(); }, Qt::QueuedConnection);
 }
 
-WriteResult SettingsStore::syncAndCheck(const Previous& previous)
+void SettingsStore::flush()
 {
-    settings_->sync();
-    // An object keeps the first error it ever met, and reading a damaged file
-    // is one, so its status says little about this write. A fresh object
-    // tries again whatever this write left waiting: if it opens without an
-    // error, the write is on the disk.
-    if (settings_->status() != QSettings::NoError)
-        reopen();
-    const QSettings::Status status = settings_->status();
-    if (status == QSettings::NoError)
-        return {};
-    // Qt would keep the refused values, show them to every screen and write
-    // them at the next sync that succeeds. Put back what the disk holds.
-    for (auto it = previous.crbegin(); it != previous.crend(); ++it) {
-        if (it->second)
-            settings_->setValue(it->first, *it->second);
-        else
-            settings_->remove(it->first);
+    StoreChanges batch;
+    quint64 ticket = 0;
+    {
+        std::lock_guard lock(mutex_);
+        flushPending_ = false;
+        if (queued_.isEmpty())
+            return;
+        batch.swap(queued_);
+        ticket = lastTicket_;
     }
-    if (status == QSettings::FormatError)
-        return {false, QStringLiteral("設定檔 %1 的格式有誤").arg(settings_->fileName())};
-    return {false, QStringLiteral("無法寫入設定檔 %1").arg(settings_->fileName())};
+    const WriteResult verdict = disk_->write(batch);
+    // The file as it is now, another copy's writes included, and on top of it
+    // what was written while this sync ran.
+    StoreTexts texts = disk_->texts();
+    bool tell = false;
+    {
+        std::lock_guard lock(mutex_);
+        applyChanges(texts, queued_);
+        memory_ = std::move(texts);
+        flushedTicket_ = ticket;
+        lastVerdict_ = verdict;
+        // A caller that waits for this verdict tells the player itself.
+        const bool awaited = awaitedTicket_ != 0 && awaitedTicket_ <= ticket;
+        tell = !verdict && !refusing_ && !awaited && bool(onRefused_);
+        refusing_ = !verdict;
+    }
+    flushed_.notify_all();
+    if (tell)
+        QMetaObject::invokeMethod(&caller_, [this, why = verdict.error] { onRefused_(why); }, Qt::QueuedConnection);
+}
+
+WriteResult SettingsStore::waitFor(quint64 ticket)
+{
+    flushSoon();
+    std::unique_lock lock(mutex_);
+    flushed_.wait(lock, [&] { return flushedTicket_ >= ticket; });
+    awaitedTicket_ = 0;
+    return lastVerdict_;
 }
 
 WriteResult SettingsStore::saveInt(const QString& section, const QString& key, qint32 value)
@@ -121,52 +160,67 @@ WriteResult SettingsStore::saveInt(const QString& section, const QString& key, q
 
 WriteResult SettingsStore::saveAll(const QList<Entry>& entries)
 {
-    QStringList addresses;
+    StoreChanges changes;
     for (const Entry& e : entries) {
         QString problem = nameProblem(e.section);
         if (problem.isEmpty())
             problem = nameProblem(e.key);
         if (!problem.isEmpty())
             return {false, problem};
-        addresses << e.section + u'/' + e.key;
+        changes.append({addressOf(e.section, e.key), QString::number(e.value)});
     }
-    const Previous previous = previousValues(addresses);
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        settings_->setValue(addresses[i], QString::number(entries[i].value));
-    return syncAndCheck(previous);
+    return waitFor(enqueue(changes, true));
+}
+
+void SettingsStore::save(const StoreKey& key, qint32 value)
+{
+    if (!thread_.isRunning()) {
+        saveInt(key.section, key, value);
+        return;
+    }
+    enqueue({{addressOf(key.section, key), QString::number(value)}}, false);
+    flushSoon();
 }
 
 void SettingsStore::ensureInt(const QString& section, const QString& key, qint32 value)
 {
     bool found = false;
     const QString text = readText(section, key, &found);
-    if (!found || !parseDecimal(text))
+    if (found && parseDecimal(text))
+        return;
+    if (!thread_.isRunning() || !nameProblem(section).isEmpty() || !nameProblem(key).isEmpty()) {
         saveInt(section, key, value);
+        return;
+    }
+    enqueue({{addressOf(section, key), QString::number(value)}}, false);
+    flushSoon();
 }
 
 WriteResult SettingsStore::deleteApp()
 {
-    settings_->sync();
-    const Previous previous = previousValues(settings_->allKeys());
-    settings_->clear();
-    return syncAndCheck(previous);
+    return waitFor(enqueue({{QString(), std::nullopt}}, true));
 }
 
 std::optional<SettingsStore::Rows> SettingsStore::getAll(const QString& section) const
 {
     if (!nameProblem(section).isEmpty())
         return std::nullopt;
-    settings_->sync();
-    settings_->beginGroup(section);
-    const QStringList keys = settings_->childKeys();
-    settings_->endGroup();
-    if (keys.isEmpty())
-        return std::nullopt;
-    Rows rows;
-    for (const QString& key : keys) {
-        bool found = false;
-        rows.append({key, readText(section, key, &found)});
+    std::lock_guard lock(mutex_);
+    if (!thread_.isRunning()) {
+        disk_->reread();
+        memory_ = disk_->texts();
     }
+    // The keys of the section, not those of a group nested in it; in the
+    // order QSettings lists them, which is the order of their names.
+    const QString prefix = section + u'/';
+    Rows rows;
+    for (auto it = memory_.lowerBound(prefix); it != memory_.constEnd() && it.key().startsWith(prefix); ++it) {
+        const QString key = it.key().mid(prefix.size());
+        if (!key.contains(u'/'))
+            rows.append({key, it.value()});
+    }
+    if (rows.isEmpty())
+        return std::nullopt;
     return rows;
 }
 

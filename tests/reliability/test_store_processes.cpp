@@ -1,6 +1,8 @@
 #include "store/SaveFile.h"
+#include "store/SettingsStore.h"
 #include "store/StoreFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -95,6 +97,44 @@ private slots:
             lastSeen = n;
         }
         QVERIFY(lastSeen > 0);
+    }
+
+    // The game writes behind the player's taps; a kill at any moment leaves
+    // a whole file that lags at most a quarter second behind what the
+    // program had written. The writer stores, every millisecond, the
+    // milliseconds since its start as the best score.
+    void aKilledWriterBehindLosesOnlyTheLastQuarterSecond()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("TAROVIN.ini");
+        qint64 worstLag = 0;
+        for (int round = 0; round < 30; ++round) {
+            QProcess writer;
+            writer.start(STORE_WRITER, {"behind", path});
+            QVERIFY(writer.waitForStarted());
+            QVERIFY(writer.waitForReadyRead(5000));
+            const QList<QByteArray> ready = writer.readLine().trimmed().split(' ');
+            QCOMPARE(ready.size(), 2);
+            const qint64 start = ready[1].toLongLong();
+            if (round == 0)
+                QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+            QTest::qWait(int(QRandomGenerator::global()->bounded(300, 700)));
+            const qint64 killedAt = QDateTime::currentMSecsSinceEpoch() - start;
+            ::kill(pid_t(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished(5000));
+
+            bool whole = false;
+            const auto keys = readKeys(path, &whole);
+            QVERIFY2(whole, qPrintable(QString("round %1: the file does not read whole").arg(round)));
+            QVERIFY2(keys.contains("MAXSCORE"), qPrintable(QString("round %1: nothing written").arg(round)));
+            const qint64 onDisk = keys.value("MAXSCORE").toLongLong();
+            const qint64 lag = killedAt - onDisk;
+            QVERIFY2(lag >= 0 && lag <= SettingsStore::behindAtMostMs,
+                     qPrintable(QString("round %1: killed at %2 ms, the disk holds the write of %3 ms")
+                                    .arg(round).arg(killedAt).arg(onDisk)));
+            worstLag = std::max(worstLag, lag);
+        }
+        qInfo("the disk lagged at most %lld ms behind the killed writer", static_cast<long long>(worstLag));
     }
 
     void aKilledExportLeavesTheLastWholeSaveFile()

@@ -4,6 +4,7 @@
 #include "tests/support/ReadOnlyPath.h"
 #include "tests/support/StoreOnDisk.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +242,72 @@ private slots:
         QVERIFY(store.saveInt("PET", "HAPPY", 50));
         QCOMPARE(storeOnDisk(path()), (QStringList{"ITEMS/TOTEM=3", "PET/HAPPY=50", "SETTINGS/DIAMOND=12"}));
         QCOMPARE(store.getInt("PET", "FOOD", -1), -1);
+    }
+
+    // Writing behind, a write is in memory at once; a refusal reaches the
+    // program within a second, once for the spell, with memory put back to
+    // what the disk holds; nothing refused lands once the disk takes writes
+    // again.
+    void aRefusedWriteBehindIsToldWithinASecond_data()
+    {
+        QTest::addColumn<bool>("folder"); // the folder read-only, else the file
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
+    void aRefusedWriteBehindIsToldWithinASecond()
+    {
+        QFETCH(bool, folder);
+        SettingsStore store(path());
+        QVERIFY(store.saveAll({{"SETTINGS", "DIAMOND", 12}, {"ITEMS", "TOTEM", 3}}));
+        QStringList told;
+        store.writeBehind([&told](const QString& why) { told << why; });
+        const QStringList before = storeOnDisk(path());
+        {
+            ReadOnlyPath readOnly(folder ? QFileInfo(path()).path() : path());
+            if (!readOnly.unavailable().isEmpty())
+                QSKIP(qPrintable(readOnly.unavailable()));
+            QElapsedTimer clock;
+            clock.start();
+            store.save(keys::maxScore, 99);
+            store.save(keys::diamond, 98);
+            QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 1000);
+            QVERIFY2(clock.elapsed() <= 1000, qPrintable(QString("told after %1 ms").arg(clock.elapsed())));
+            QVERIFY(!told.first().isEmpty());
+            QCOMPARE(store.get(keys::maxScore, -1), -1);
+            QCOMPARE(store.get(keys::diamond, -1), 12);
+            QCOMPARE(storeOnDisk(path()), before);
+            // Still refused: put back again, but told once for the spell.
+            store.save(keys::maxScore, 100);
+            QTRY_COMPARE_WITH_TIMEOUT(store.get(keys::maxScore, -1), -1, 1000);
+            QTest::qWait(50);
+            QCOMPARE(told.size(), 1);
+        }
+        store.save(keys::iron, 5);
+        QTRY_COMPARE_WITH_TIMEOUT(storeOnDisk(path()), (QStringList{"ITEMS/TOTEM=3", "SETTINGS/DIAMOND=12", "SETTINGS/IRON=5"}),
+                                  1000);
+        QCOMPARE(store.get(keys::maxScore, -1), -1);
+    }
+
+    // Writing behind, nothing is lost: a write that waits for the disk takes
+    // every earlier one along, and the end of the store brings the rest.
+    void writesBehindAllReachTheDisk()
+    {
+        {
+            SettingsStore store(path());
+            store.writeBehind([](const QString& why) { QFAIL(qPrintable(why)); });
+            for (int n = 1; n <= 200; ++n) {
+                store.save(keys::maxScore, n);
+                store.ensure(keys::iron);
+            }
+            QVERIFY(store.saveInt("PET", "FOOD", 50));
+            QCOMPARE(storeOnDisk(path()), (QStringList{"PET/FOOD=50", "SETTINGS/IRON=0", "SETTINGS/MAXSCORE=200"}));
+            for (int n = 201; n <= 400; ++n)
+                store.save(keys::maxScore, n);
+            QCOMPARE(store.get(keys::maxScore), 400);
+            QCOMPARE(store.getAll("SETTINGS")->size(), 2);
+        }
+        QCOMPARE(storeOnDisk(path()), (QStringList{"PET/FOOD=50", "SETTINGS/IRON=0", "SETTINGS/MAXSCORE=400"}));
     }
 
     void refusedNamesWriteNothing_data()
