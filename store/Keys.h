@@ -20,6 +20,10 @@ namespace tarovin {
 // The sound option "SOUNDOPT".
 enum class SoundOption : qint32 { NotSet = 0, Off = 1, On = 2 };
 
+// The theme "THEME" the player chose in the menu's theme area; any other
+// value is the day.
+enum class Theme : qint32 { Day = 1, Midnight = 2 };
+
 struct StoreSection {
     std::string_view name;
 
@@ -93,6 +97,7 @@ inline constexpr std::optional<qint32> ofTheOpening = std::nullopt;
 
 // SETTINGS
 inline constexpr StoreKey soundOpt{settings, "SOUNDOPT", Choice, qint32(SoundOption::NotSet), 1, 2, Menu, qint32(SoundOption::On)};
+inline constexpr StoreKey theme{settings, "THEME", Choice, qint32(Theme::Day), qint32(Theme::Day), qint32(Theme::Midnight), Nobody, std::nullopt};
 inline constexpr StoreKey diamond{settings, "DIAMOND", Count16, 0, int16min, int16max, Menu, 0};
 inline constexpr StoreKey iron{settings, "IRON", Count16, 0, int16min, int16max, Menu, 0};
 inline constexpr StoreKey maxScore{settings, "MAXSCORE", Score32, 0, 0, int32max, Game, 0};
@@ -150,7 +155,7 @@ inline constexpr std::array sections{settings, items, pet, avda};
 // Every key of the store, section by section in the order of sections.
 // The items stand in the order the menu ensures them and the shop stores them.
 inline constexpr std::array schema{
-    soundOpt, diamond, iron, maxScore, lastVisitYear, lastVisitMonth, lastVisitDay, lastVisitHour, lastVisitMinute,
+    soundOpt, theme, diamond, iron, maxScore, lastVisitYear, lastVisitMonth, lastVisitDay, lastVisitHour, lastVisitMinute,
     nightUi, scoreX, noTnt, slowLion, totem, autoFood, gift,
     satiety, mood, closeness, cleanliness, petStage, birthYear, birthMonth, birthDay,
     awardTitleSecret, awardFirstCombo, awardPetRanAway, awardFiftyDiamonds, awardTenTotems, awardAngryLion, awardAllPowerUpsSpent, awardTotemSaved, awardPetRaised, awardTwentyDiamonds,
