@@ -110,7 +110,12 @@ QFont FormWindow::fontFor(const Control& c) const
 
 FormWindow::Look FormWindow::lookOf(const Control& c)
 {
-    return {c.rect(), c.visible, c.picture, c.caption, c.foreColor, c.backColor, c.fontSize, c.border, c.align};
+    return {c.rect(), c.visible, c.picture, c.caption, c.foreColor, c.nightForeColor, c.backColor, c.fontSize, c.border, c.align};
+}
+
+QColor FormWindow::captionColour(const Control& c) const
+{
+    return QColor(theme_ == Theme::Midnight && !c.nightForeColor.isEmpty() ? c.nightForeColor : c.foreColor);
 }
 
 void FormWindow::createWidgets()
@@ -178,7 +183,7 @@ void FormWindow::syncWidget(Control& c, QWidget* w)
     if (w->toolTip() != c.tooltip)
         w->setToolTip(c.tooltip);
     if (auto* b = qobject_cast<PictureButton*>(w)) {
-        b->setPicture(c.picture);
+        b->setPicture(frontEnd_.pictures().inTheme(c.picture, theme_));
         b->setClickable(bool(c.onClick));
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         QFont f = fontFor(c);
@@ -210,6 +215,12 @@ void FormWindow::sync(Draw when)
         return;
     Measurements::synced();
     QRegion dirty;
+    // A new theme redraws everything: the background and pictures in their
+    // version for it, the captions in their colours for it.
+    if (const Theme theme = frontEnd_.navigator().theme(); theme != theme_) {
+        theme_ = theme;
+        dirty = rect();
+    }
     if (!(form_->background == background_)) {
         background_ = form_->background;
         dirty = rect();
@@ -285,7 +296,8 @@ void FormWindow::paintEvent(QPaintEvent* event)
     p.setRenderHint(QPainter::Antialiasing);
     Measurements::framePainted();
     const QRectF whole = toPixels({0, 0, form_->widthTwips(), form_->heightTwips()});
-    const QPixmap background = frontEnd_.pictures().pixmap(background_, whole.size().toSize(), devicePixelRatioF());
+    PictureCache& pictures = frontEnd_.pictures();
+    const QPixmap background = pictures.pixmap(pictures.inTheme(background_, theme_), whole.size().toSize(), devicePixelRatioF());
     // One rectangle of the changed region at a time: inside a plain
     // rectangular clip the background is a straight copy, where a clip of
     // several pieces would send every pixel through the slow general path.
@@ -318,7 +330,7 @@ void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, 
         if (!r.intersects(area))
             continue;
         if (c.kind == ControlKind::Image) {
-            const QPixmap pm = pictures.pixmap(c.picture, r.size().toSize(), devicePixelRatioF());
+            const QPixmap pm = pictures.pixmap(pictures.inTheme(c.picture, theme_), r.size().toSize(), devicePixelRatioF());
             if (!pm.isNull())
                 p.drawPixmap(r.topLeft(), pm);
             if (c.border) {
@@ -333,7 +345,7 @@ void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, 
         if (c.caption.isEmpty())
             continue;
         p.setFont(fontFor(c));
-        p.setPen(QColor(c.foreColor));
+        p.setPen(captionColour(c));
         const int horizontal = c.align == Align::Center ? Qt::AlignHCenter : c.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
         p.drawText(r, horizontal | Qt::AlignTop | Qt::TextWordWrap, c.caption);
     }

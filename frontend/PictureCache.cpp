@@ -16,6 +16,16 @@ bool PictureCache::exists(const QString& name)
     return QFile::exists(Picture::resourcePath(name));
 }
 
+Picture PictureCache::inTheme(const Picture& picture, Theme theme)
+{
+    if (theme != Theme::Midnight || picture.isNull())
+        return picture;
+    auto it = hasNightVersion_.constFind(picture.name);
+    if (it == hasNightVersion_.constEnd())
+        it = hasNightVersion_.insert(picture.name, exists(nightName(picture.name)));
+    return *it ? Picture{nightName(picture.name), picture.mirrored} : picture;
+}
+
 QSvgRenderer* PictureCache::renderer(const QString& name)
 {
     auto it = renderers_.find(name);

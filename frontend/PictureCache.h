@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Keys.h"
 #include "toolkit/Control.h"
 
 #include <QHash>
@@ -25,6 +26,11 @@ public:
     // not exist.
     QPixmap pixmap(const Picture& picture, QSize logicalSize, qreal devicePixelRatio);
     static bool exists(const QString& name);
+    // The picture as the theme shows it: in the midnight theme its night
+    // version "NAME_night" where the art has one (every background has; the
+    // lions, pick-ups and buttons keep their one look), else itself.
+    Picture inTheme(const Picture& picture, Theme theme);
+    static QString nightName(const QString& name) { return name + QStringLiteral("_night"); }
 
 private:
     // One rendering: which picture, at how many device pixels, which way round.
@@ -43,6 +49,7 @@ private:
 
     QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;
     QHash<Key, QPixmap> pixmaps_;
+    QHash<QString, bool> hasNightVersion_;
 };
 
 } // namespace tarovin
