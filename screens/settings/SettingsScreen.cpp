@@ -4,6 +4,7 @@
 #include "screens/ScreenNames.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Navigator.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Services.h"
 #include "services/SoundPlayer.h"
@@ -56,6 +57,10 @@ void SettingsScreen::design()
         addLabels(labels, {Control().fontSize, QStringLiteral("#404040"), Align::Center});
     title->fontSize = 24;
     switchCaption->align = Align::Left;
+    // At night the pattern behind the captions is evening blue.
+    for (Control* c : {soundSection, switchCaption, fileSection})
+        c->nightForeColor = palette::nightCaption;
+    dangerSection->nightForeColor = QStringLiteral("#FF8A80");
 
     Control& on = addImage(QStringLiteral("Swich1"), {2400, 1800, 1290, 855}, QStringLiteral("switch_on"));
     on.onClick = [this] { soundOnSwitchTapped(); };
