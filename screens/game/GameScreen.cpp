@@ -83,7 +83,7 @@ void GameScreen::design()
     ui.bestScoreCaption =
         &addLabel(QStringLiteral("Maxscore"), {10080, 120, 3375, 1215}, QStringLiteral("最高：0 獅幣"));
     ui.bestScoreCaption->align = Align::Right;
-    // The scores and the pick-up's words lie on the sky.
+    // The scores lie on the sky, and so do the pick-up's words below.
     for (Control* onTheSky : {ui.scoreCaption, ui.bestScoreCaption})
         onTheSky->nightForeColor = palette::nightCaption;
     ui.energyBarBack = &addLabel(QStringLiteral("Ly0"), {1800, 360, 3000, 615}, QString());
