@@ -60,7 +60,7 @@ void SettingsScreen::design()
     // At night the pattern behind the captions is evening blue.
     for (Control* c : {soundSection, switchCaption, fileSection})
         c->nightForeColor = palette::nightCaption;
-    dangerSection->nightForeColor = QStringLiteral("#FF8A80");
+    dangerSection->nightForeColor = QStringLiteral("#FFA59A");
 
     Control& on = addImage(QStringLiteral("Swich1"), {2400, 1800, 1290, 855}, QStringLiteral("switch_on"));
     on.onClick = [this] { soundOnSwitchTapped(); };
