@@ -131,7 +131,12 @@ QRectF FormWindow::captionNeeds(const Control& c) const
 
 FormWindow::Look FormWindow::lookOf(const Control& c)
 {
-    return {c.rect(), c.visible, c.picture, c.caption, c.foreColor, c.backColor, c.fontSize, c.border, c.align};
+    return {c.rect(), c.visible, c.picture, c.caption, c.foreColor, c.nightForeColor, c.backColor, c.fontSize, c.border, c.align};
+}
+
+QColor FormWindow::captionColour(const Control& c) const
+{
+    return QColor(theme_ == Theme::Midnight && !c.nightForeColor.isEmpty() ? c.nightForeColor : c.foreColor);
 }
 
 void FormWindow::createWidgets()
@@ -199,7 +204,7 @@ void FormWindow::syncWidget(Control& c, QWidget* w)
     if (w->toolTip() != c.tooltip)
         w->setToolTip(c.tooltip);
     if (auto* b = qobject_cast<PictureButton*>(w)) {
-        b->setPicture(c.picture);
+        b->setPicture(frontEnd_.pictures().inTheme(c.picture, theme_));
         b->setClickable(bool(c.onClick));
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         QFont f = fontFor(c);
@@ -231,6 +236,12 @@ void FormWindow::sync(Draw when)
         return;
     Measurements::synced();
     QRegion dirty;
+    // A new theme redraws everything: the background and pictures in their
+    // version for it, the captions in their colours for it.
+    if (const Theme theme = frontEnd_.navigator().theme(); theme != theme_) {
+        theme_ = theme;
+        dirty = rect();
+    }
     if (!(form_->background == background_)) {
         background_ = form_->background;
         dirty = rect();
@@ -335,8 +346,9 @@ void FormWindow::paintEvent(QPaintEvent* event)
     Measurements::framePainted();
     Measurements::frameStarted();
     const QRectF whole = toPixels({0, 0, form_->widthTwips(), form_->heightTwips()});
+    PictureCache& pictures = frontEnd_.pictures();
     const QPixmap background =
-        frontEnd_.pictures().pixmap(background_, whole.size().toSize(), devicePixelRatioF(), pictureQuality());
+        pictures.pixmap(pictures.inTheme(background_, theme_), whole.size().toSize(), devicePixelRatioF(), pictureQuality());
     // One rectangle of the changed region at a time: inside a plain
     // rectangular clip the background is a straight copy, where a clip of
     // several pieces would send every pixel through the slow general path.
@@ -372,7 +384,8 @@ void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, 
             continue;
         const TapEffects::Scaled scaled(p, effects_, c, r);
         if (c.kind == ControlKind::Image) {
-            const QPixmap pm = pictures.pixmap(c.picture, r.size().toSize(), devicePixelRatioF(), pictureQuality());
+            const QPixmap pm =
+                pictures.pixmap(pictures.inTheme(c.picture, theme_), r.size().toSize(), devicePixelRatioF(), pictureQuality());
             if (!pm.isNull())
                 PictureCache::draw(p, r, pm);
             if (c.border) {
@@ -387,7 +400,7 @@ void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, 
         if (c.caption.isEmpty())
             continue;
         p.setFont(fontFor(c));
-        p.setPen(QColor(c.foreColor));
+        p.setPen(captionColour(c));
         p.drawText(r, captionFlags(c), c.caption);
     }
     effects_.paint(p);

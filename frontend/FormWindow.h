@@ -2,6 +2,7 @@
 
 #include "PictureCache.h"
 #include "TapEffects.h"
+#include "store/Keys.h"
 #include "toolkit/Control.h"
 
 #include <QHash>
@@ -63,6 +64,7 @@ private:
         Picture picture;
         QString caption;
         QString foreColor;
+        QString nightForeColor;
         QString backColor;
         double fontSize = 0;
         bool border = false;
@@ -84,12 +86,15 @@ private:
     void press(QMouseEvent* event);
     void dispatchKey(QKeyEvent* event);
     QFont fontFor(const Control& c) const;
+    // The caption's colour in the theme drawn.
+    QColor captionColour(const Control& c) const;
 
     Form* form_;
     FrontEnd& frontEnd_;
     double scale_ = 1.0;
     QPointF origin_;
     Picture background_;
+    Theme theme_ = Theme::Day; // the theme of the last paint
     std::vector<std::pair<const Control*, Look>> looks_;
     QHash<const Control*, QPointer<QWidget>> widgets_;
     QString pressed_; // the control a mouse button went down on

@@ -57,6 +57,16 @@ void PictureCache::draw(QPainter& painter, const QRectF& place, const QPixmap& r
         painter.drawPixmap(QRectF(place.topLeft(), QSizeF(size)), rendering, QRectF(rendering.rect()));
 }
 
+Picture PictureCache::inTheme(const Picture& picture, Theme theme)
+{
+    if (theme != Theme::Midnight || picture.isNull())
+        return picture;
+    auto it = hasNightVersion_.constFind(picture.name);
+    if (it == hasNightVersion_.constEnd())
+        it = hasNightVersion_.insert(picture.name, exists(nightName(picture.name)));
+    return *it ? Picture{nightName(picture.name), picture.mirrored} : picture;
+}
+
 QSvgRenderer* PictureCache::renderer(const QString& name)
 {
     auto it = renderers_.find(name);

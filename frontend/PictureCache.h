@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Keys.h"
 #include "toolkit/Control.h"
 
 #include <QCache>
@@ -48,6 +49,12 @@ public:
     qint64 heldBytes() const { return pixmaps_.totalCost(); }
     qint64 boundBytes() const { return pixmaps_.maxCost(); }
 
+    // The picture as the theme shows it: in the midnight theme its night
+    // version "NAME_night" where the art has one (every background has; the
+    // lions, pick-ups and buttons keep their one look), else itself.
+    Picture inTheme(const Picture& picture, Theme theme);
+    static QString nightName(const QString& name) { return name + QStringLiteral("_night"); }
+
 private:
     // One rendering: which picture, at how many device pixels, which way round.
     struct Key {
@@ -69,6 +76,7 @@ private:
     // The size of the last rendering of each picture, each way round: what a
     // draft shows.
     QHash<std::pair<QString, bool>, QSize> lastSize_;
+    QHash<QString, bool> hasNightVersion_;
 };
 
 } // namespace tarovin

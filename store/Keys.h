@@ -20,6 +20,10 @@ namespace tarovin {
 // The sound option "SOUNDOPT".
 enum class SoundOption : qint32 { NotSet = 0, Off = 1, On = 2 };
 
+// The theme "THEME" the player chose in the menu's theme area; any other
+// value is the day.
+enum class Theme : qint32 { Day = 1, Midnight = 2 };
+
 struct StoreSection {
     std::string_view name;
 
@@ -94,6 +98,7 @@ inline constexpr std::optional<qint32> ofTheOpening = std::nullopt;
 
 // SETTINGS
 inline constexpr StoreKey soundOpt{settings, "SOUNDOPT", Choice, qint32(SoundOption::NotSet), 1, 2, Menu, qint32(SoundOption::On)};
+inline constexpr StoreKey theme{settings, "THEME", Choice, qint32(Theme::Day), qint32(Theme::Day), qint32(Theme::Midnight), Nobody, std::nullopt};
 // The music switch, 1 off and 2 on like the sound option; where it is missing
 // the menu sets it as the sound option stands.
 inline constexpr StoreKey music{settings, "MUSIC", Choice, qint32(SoundOption::NotSet), 1, 2, Menu, std::nullopt};
@@ -154,7 +159,7 @@ inline constexpr std::array sections{settings, items, pet, avda};
 // Every key of the store, section by section in the order of sections.
 // The items stand in the order the menu ensures them and the shop stores them.
 inline constexpr std::array schema{
-    soundOpt, music, diamond, iron, maxScore, lastVisitYear, lastVisitMonth, lastVisitDay, lastVisitHour, lastVisitMinute,
+    soundOpt, theme, music, diamond, iron, maxScore, lastVisitYear, lastVisitMonth, lastVisitDay, lastVisitHour, lastVisitMinute,
     nightUi, scoreX, noTnt, slowLion, totem, autoFood, gift,
     satiety, mood, closeness, cleanliness, petStage, birthYear, birthMonth, birthDay,
     awardTitleSecret, awardFirstCombo, awardPetRanAway, awardFiftyDiamonds, awardTenTotems, awardAngryLion, awardAllPowerUpsSpent, awardTotemSaved, awardPetRaised, awardTwentyDiamonds,

@@ -56,6 +56,9 @@ struct Control {
     bool border = false; // a single fixed border around an image
 
     QString foreColor = QStringLiteral("#000000");
+    // The caption's colour in the midnight theme, where the day colour would
+    // sink into the night art behind it; empty: the day colour.
+    QString nightForeColor;
     QString backColor;   // empty: transparent
     double fontSize = 20.25;
     QString fontFamily;  // empty: the game's Chinese font

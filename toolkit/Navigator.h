@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Keys.h"
+
 #include <QHash>
 #include <QString>
 
@@ -44,6 +46,14 @@ public:
     void endAtOnce();
 
     bool ended() const { return ended_; }
+
+    // The theme every screen is drawn in. The menu, where the player chooses
+    // it, sets it; the front end reads it at every draw and shows each
+    // picture in its version for the theme, so no other screen needs to
+    // know of themes.
+    Theme theme() const { return theme_; }
+    void setTheme(Theme theme) { theme_ = theme; }
+
     std::vector<Form*> loadedForms() const;
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
@@ -56,6 +66,7 @@ private:
     std::function<std::unique_ptr<Form>(const QString&)> standInFactory_;
     Observer observer_;
     bool ended_ = false;
+    Theme theme_ = Theme::Day;
 };
 
 } // namespace tarovin

@@ -9,4 +9,7 @@ namespace tarovin::palette {
 // the game's boxes.
 inline const QString captionBrown = QStringLiteral("#4A2C17");
 
+// The cream of the captions that lie on the sky or the grass at night.
+inline const QString nightCaption = QStringLiteral("#FFF4D6");
+
 } // namespace tarovin::palette

@@ -5,6 +5,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/KeyCode.h"
 #include "toolkit/Navigator.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Services.h"
 #include "services/FrameCounter.h"
@@ -82,6 +83,9 @@ void GameScreen::design()
     ui.bestScoreCaption =
         &addLabel(QStringLiteral("Maxscore"), {10080, 120, 3375, 1215}, QStringLiteral("最高：0 獅幣"));
     ui.bestScoreCaption->align = Align::Right;
+    // The scores lie on the sky, and so do the pick-up's words below.
+    for (Control* onTheSky : {ui.scoreCaption, ui.bestScoreCaption})
+        onTheSky->nightForeColor = palette::nightCaption;
     ui.energyBarBack = &addLabel(QStringLiteral("Ly0"), {1800, 360, 3000, 615}, QString());
     ui.energyBarBack->backColor = QStringLiteral("#C0C0C0");
     ui.energyBar = &addLabel(QStringLiteral("Ly1"), {1800, 360, 3000, 615}, QString());
@@ -100,6 +104,7 @@ void GameScreen::design()
     ui.pickUpCaption = &addLabel(QStringLiteral("IrDm"), {12000, 3000, 2295, 615}, QString());
     ui.pickUpCaption->fontFamily = QStringLiteral("Segoe UI");
     ui.pickUpCaption->fontSize = 15.75;
+    ui.pickUpCaption->nightForeColor = palette::nightCaption;
 
     ui.frameRateCaption = &addLabel(QStringLiteral("FpsTxt"), {0, 1080, 1575, 495}, QStringLiteral("FPS: --"));
     ui.frameRateCaption->align = Align::Center;

@@ -44,7 +44,8 @@ void AboutScreen::design()
         {"Label7", {960, 4200, 12495, 495},
          QStringLiteral("本次更新:道具補充有效、聲音多播放、BGM(測試版)、成就、寵物、字體全面升級")},
     };
-    addLabels(labels, {14.25, palette::captionBrown});
+    for (Control* label : addLabels(labels, {14.25, palette::captionBrown}))
+        label->nightForeColor = palette::nightCaption;
 
     Control& head = addImage(QStringLiteral("Vexohead"), {1200, 6600, 1215, 1215}, QStringLiteral("lion_head"));
     head.tooltip = QStringLiteral("點我");

@@ -19,7 +19,6 @@
 namespace tarovin {
 
 namespace {
-constexpr Sound clickSound = Sound::Click;
 constexpr Sound lionSound = Sound::Roar;
 } // namespace
 
@@ -39,12 +38,14 @@ void MenuScreen::design()
     tip.align = Align::Center;
     tip.fontSize = 15.75;
     tip.foreColor = palette::captionBrown;
+    tip.nightForeColor = palette::nightCaption;
     ui.tipOfTheDay = &tip;
 
     Control& version = addLabel(QStringLiteral("Vertxt"), {12840, 8160, 1575, 615}, QStringLiteral(TAROVIN_VERSION));
     version.tooltip = QStringLiteral("版本");
     version.fontSize = 14.25;
     version.foreColor = palette::captionBrown;
+    version.nightForeColor = palette::nightCaption;
 
     ui.notice = addAchievementNotice(*this);
 
@@ -53,7 +54,7 @@ void MenuScreen::design()
         {"Setstbtn", {4920, 3960, 4455, 1095}, "btn_settings", "設定", &MenuScreen::settingsTapped},
         {"Close", {4920, 5400, 4455, 1095}, "btn_exit", "退出遊戲按鈕", &MenuScreen::quitTapped},
         {"Cmdabout", {120, 120, 855, 855}, "btn_about", "顯示說明與關於", &MenuScreen::aboutTapped},
-        {"Cmdskin", {120, 1080, 855, 855}, "btn_skin", "更換主題(未開發)", &MenuScreen::themesTapped},
+        {"Cmdskin", {120, 1080, 855, 855}, "btn_skin", "更換主題", &MenuScreen::themesTapped},
         {"Cmdavda", {120, 2040, 855, 855}, "btn_achievements", "成就系統", &MenuScreen::achievementsTapped},
         {"Cmdshop", {120, 3000, 855, 855}, "btn_shop", "商城", &MenuScreen::shopTapped},
         {"fixgame", {1080, 120, 855, 855}, "btn_fix", "修復遊戲", &MenuScreen::repairTapped},
@@ -62,11 +63,15 @@ void MenuScreen::design()
         {"Pet", {2160, 7680, 735, 735}, "btn_pet", "寵物", &MenuScreen::petTapped},
         {"Newver", {3120, 7680, 735, 735}, "btn_update", "檢查更新", &MenuScreen::checkForUpdateTapped},
     };
-    addButtons(*this, buttons);
+    const auto menuButtons = addButtons(*this, buttons);
     // Shown only on a platform without file dialogs; see onLoad.
     ui.missingDialogsWarning = &addButton(*this, {"ErrComdlg", {11880, 7680, 735, 735}, "btn_error",
                                                   "有錯誤:找不到 COMDLG32.OCX", &MenuScreen::missingDialogsTapped});
     ui.missingDialogsWarning->visible = false;
+    ui.menuButtons.assign(menuButtons.begin(), menuButtons.end());
+    ui.menuButtons.push_back(ui.missingDialogsWarning);
+
+    designThemeArea();
 }
 
 void MenuScreen::onLoad()
@@ -93,6 +98,10 @@ void MenuScreen::onLoad()
 
     for (const StoreKey& item : keys::itemKeys)
         store.ensure(item);
+    // The design has just been built again: the theme area is closed.
+    themeAreaOpen_ = false;
+    hiddenByThemeArea_.clear();
+    showTheme();
 
     if (!sv.web.fileDialogsAvailable())
         ui.missingDialogsWarning->visible = true;
@@ -110,13 +119,6 @@ void MenuScreen::petTapped() { openScreen(screen::pet); }
 void MenuScreen::shopTapped() { openScreen(screen::shop); }
 void MenuScreen::achievementsTapped() { openScreen(screen::achievements); }
 void MenuScreen::aboutTapped() { openScreen(screen::about); }
-
-void MenuScreen::themesTapped()
-{
-    playSound(clickSound);
-    sv.dialogs.messageBox(QStringLiteral("主題功能尚未開發，敬請期待"), MsgButtons::Ok, MsgIcon::None, gameTitle);
-    playSound(clickSound);
-}
 
 void MenuScreen::quitTapped()
 {

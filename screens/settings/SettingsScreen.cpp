@@ -4,6 +4,7 @@
 #include "screens/ScreenNames.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Navigator.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Services.h"
 #include "services/SoundPlayer.h"
@@ -62,6 +63,10 @@ void SettingsScreen::design()
     title->fontSize = 24;
     switchCaption->align = Align::Left;
     musicCaption->align = Align::Left;
+    // At night the pattern behind the captions is evening blue.
+    for (Control* c : {soundSection, switchCaption, musicCaption, fileSection})
+        c->nightForeColor = palette::nightCaption;
+    dangerSection->nightForeColor = QStringLiteral("#FFA59A");
 
     // Each switch is a pair of pictures in one place, on and off.
     struct SwitchSpec {

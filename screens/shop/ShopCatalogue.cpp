@@ -18,7 +18,7 @@ const std::array<ShopItem, shopItemCount>& shopCatalogue()
 {
     static const std::array<ShopItem, shopItemCount> items = {{
         {QStringLiteral("午夜主題包"), keys::nightUi, 1, QStringLiteral("Img0"),
-         QStringLiteral("item_nightui"), QStringLiteral("將背景主題換成午夜，需要到主題更換區設置。*沒功能"), true},
+         QStringLiteral("item_nightui"), QStringLiteral("將背景主題換成午夜，需要到主題更換區設置。"), true},
         powerUp(QStringLiteral("雙倍獅幣"), keys::scoreX, 3, QStringLiteral("Img1"), QStringLiteral("item_scorex")),
         powerUp(QStringLiteral("移除炸藥獅"), keys::noTnt, 3, QStringLiteral("Img2"), QStringLiteral("item_notnt")),
         powerUp(QStringLiteral("慢速獅子"), keys::slowLion, 2, QStringLiteral("Img3"), QStringLiteral("item_slowlion")),

@@ -217,8 +217,9 @@ private slots:
         h.store.saveInt("SETTINGS", "SOUNDOPT", 1);
         h.start("Start");
         h.doubleClick("Image1");
-        h.dialogs.expectMessage(MsgOk);
         h.click("Cmdskin");
+        h.click("Skinday");
+        h.key(27);
         h.click("Play");
         QVERIFY(h.audio.played.isEmpty());
     }
@@ -239,18 +240,6 @@ private slots:
         h.click("Close");
         QVERIFY(h.navigator.ended());
         QCOMPARE(h.audio.played.size(), 3);
-    }
-
-    void themeChangeIsNotThereYet()
-    {
-        Harness h;
-        h.add<MenuScreen>();
-        h.start("Start");
-        h.dialogs.expectMessage(MsgOk);
-        h.click("Cmdskin");
-        QCOMPARE(h.dialogs.shown.back().text, QString("主題功能尚未開發，敬請期待"));
-        QCOMPARE(h.dialogs.shown.back().buttons, MsgButtons::Ok);
-        QCOMPARE(h.audio.played, (QStringList{"BTNSOUND", "BTNSOUND"}));
     }
 
     void theTitleEasterEggIsAwardedOnceAfterArming()

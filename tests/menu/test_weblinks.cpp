@@ -217,8 +217,8 @@ private slots:
         h.click("Newver");
         // The menu does not wait for the answer: it keeps taking clicks.
         QCOMPARE(h.web.pending.size(), size_t(1));
-        h.dialogs.expectMessage(MsgOk);
-        h.click("Cmdskin");
+        h.dialogs.expectMessage(MsgCancel);
+        h.click("Close");
         QCOMPARE(h.dialogs.shown.size(), size_t(1));
 
         if (told)

@@ -108,6 +108,12 @@ private slots:
             h.start(screen);
             h.advance(1500);
             QCOMPARE(h.openCount(), 1);
+            // The menu shows the midnight theme only for a stored midnight
+            // with the pack, as the store reads them; anything else is the day.
+            if (screen == screen::start) {
+                const bool midnight = h.store.get(keys::theme) == qint32(Theme::Midnight) && h.store.get(keys::nightUi) >= 1;
+                QCOMPARE(h.navigator.theme(), midnight ? Theme::Midnight : Theme::Day);
+            }
             const auto after = rawKeys(h);
             for (auto it = after.begin(); it != after.end(); ++it) {
                 if (before.value(it.key()) == it.value())

@@ -66,6 +66,12 @@ class TestMonkey : public QObject {
         const QString storePath = dir.filePath("TAROVIN/TAROVIN.ini");
         QDir().mkpath(dir.filePath("saves"));
         QRandomGenerator chance(seed);
+        // A player who owns the midnight theme pack, so that the theme area
+        // offers both themes.
+        {
+            SettingsStore store(storePath);
+            store.save(keys::nightUi, 1);
+        }
         auto program = std::make_unique<Program>(storePath, chance, dir.filePath("saves"));
         const auto ranges = writableRanges();
         QDateTime clock(QDate(2026, 6, 15), QTime(10, 0));
@@ -114,6 +120,10 @@ class TestMonkey : public QObject {
             if (h.navigator.ended())
                 continue;
             QVERIFY2(h.openCount() == 1, qPrintable(where + ": " + h.currentName()));
+            if (h.currentName() == QLatin1String("Start")) {
+                const bool midnight = h.store.get(keys::theme) == qint32(Theme::Midnight) && h.store.get(keys::nightUi) >= 1;
+                QVERIFY2(h.navigator.theme() == (midnight ? Theme::Midnight : Theme::Day), qPrintable(where));
+            }
             const auto stored = rawKeys(h);
             for (auto it = stored.begin(); it != stored.end(); ++it) {
                 const Range range = ranges.value(it.key(), Range{1, 0});

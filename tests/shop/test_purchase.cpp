@@ -36,7 +36,7 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("午夜主題包") << 0 << "將背景主題換成午夜，需要到主題更換區設置。*沒功能" << "1$" << "item_nightui";
+        QTest::newRow("午夜主題包") << 0 << "將背景主題換成午夜，需要到主題更換區設置。" << "1$" << "item_nightui";
         QTest::newRow("雙倍獅幣") << 1 << "多一次使用「雙倍獅幣」的機會" << "3$" << "item_scorex";
         QTest::newRow("移除炸藥獅") << 2 << "多一次使用「移除炸藥獅」的機會" << "3$" << "item_notnt";
         QTest::newRow("慢速獅子") << 3 << "多一次使用「慢速獅子」的機會" << "2$" << "item_slowlion";
