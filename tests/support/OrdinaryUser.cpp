@@ -20,7 +20,8 @@ OrdinaryUser::OrdinaryUser()
     // The group first: once the user is no longer root it may not change it.
     if (::setegid(nobody->pw_gid) != 0 || ::seteuid(nobody->pw_uid) != 0) {
         why_ = QStringLiteral("Cannot act as the user \"nobody\": %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        ::setegid(0);
+        if (::setegid(0) != 0)
+            why_ += QStringLiteral(", and the group stays that of \"nobody\"");
         return;
     }
     switched_ = true;
