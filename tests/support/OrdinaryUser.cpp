@@ -20,9 +20,8 @@ OrdinaryUser::OrdinaryUser()
     // The group first: once the user is no longer root it may not change it.
     if (::setegid(nobody->pw_gid) != 0 || ::seteuid(nobody->pw_uid) != 0) {
         why_ = QStringLiteral("Cannot act as the user \"nobody\": %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        // Back to root's group, if the user changed and the group did not.
         if (::setegid(0) != 0)
-            qWarning("cannot return to root's group: %s", std::strerror(errno));
+            why_ += QStringLiteral(", and the group stays that of \"nobody\"");
         return;
     }
     switched_ = true;
