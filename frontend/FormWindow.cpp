@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <malloc.h>
 
 namespace tarovin {
 
@@ -331,6 +332,10 @@ void FormWindow::setButtonsQuality(PictureCache::Quality quality)
 
 void FormWindow::rested()
 {
+    // The renderings for the sizes a drag left behind have gone from the
+    // cache, but the C library keeps the freed pages of pictures of a few
+    // megabytes for itself; hand them back, once per drag.
+    malloc_trim(0);
     setButtonsQuality(PictureCache::Quality::Sharp);
     update();
 }

@@ -16,7 +16,7 @@ namespace {
 
 // Never less than this, so a small display still keeps a screen's pictures
 // and the last few sizes of a window.
-constexpr qint64 leastBoundBytes = qint64(32) << 20;
+constexpr qint64 leastBoundBytes = qint64(24) << 20;
 // Full screens of pictures at the display's size, backgrounds and all, that
 // the bound holds on a large display.
 constexpr qint64 screensHeld = 3;

@@ -1,6 +1,7 @@
 #include "frontend/PictureCache.h"
 #include "screens/ScreenNames.h"
 #include "tests/frontend/Program.h"
+#include "tests/frontend/Windows.h"
 
 #include <QApplication>
 #include <QImage>
@@ -58,11 +59,14 @@ private slots:
         QTest::qWait(restMs);
         const PictureCache& pictures = p.frontEnd->pictures();
         const qint64 atRest = pictures.heldBytes();
+        PaintCounter counter;
+        window->installEventFilter(&counter);
         for (int step = 0; step < 60; ++step) {
             window->resize(dragStep(step));
             QApplication::processEvents();
-            QTest::qWait(5);
         }
+        // Drawn at every size on the way, from the pictures already made.
+        QVERIFY2(counter.paints >= 50, qPrintable(QStringLiteral("%1 paints").arg(counter.paints)));
         QCOMPARE(pictures.heldBytes(), atRest);
         QTest::qWait(restMs);
         QVERIFY(pictures.heldBytes() > atRest);
