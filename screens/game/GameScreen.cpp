@@ -175,7 +175,7 @@ void GameScreen::design()
 
     // Front to back.
     const Control* const stacking[] = {
-        ui.notice.text, ui.frameRateCaption, ui.hintText, ui.hintCard, ui.resultsCoins, ui.resultsNewBest,
+        ui.notice.text, ui.frameRateCaption, ui.hint, ui.resultsCoins, ui.resultsNewBest,
         ui.resultsPickUps, ui.resultsTotems, ui.resultsCard, ui.newBest, ui.totem, ui.comboCaption, ui.pickUpCaption, ui.finalScoreCaption,
         ui.finalScoreTitle, ui.gameOverBackground, ui.energyIcon, &dynamiteLionLeftHolder, &lionLeftHolder,
         &dynamiteLionRightHolder, &lionRightHolder, ui.energyCaption, ui.energyBar, ui.energyBarBack,
