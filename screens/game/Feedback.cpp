@@ -12,9 +12,8 @@ namespace {
 
 // The first game's hint stays this long unless a tap ends it sooner.
 constexpr quint32 hintMs = 6000;
-// The tap's coins in the yellow of the final score; the combo bonus in the
-// game's magenta, a little above, so the two read apart.
-const QString coinColour = QStringLiteral("#FFFF00");
+// The tap's coins rise in the yellow of the final score; the combo bonus in
+// the game's magenta, a little above, so the two read apart.
 const QString bonusColour = QStringLiteral("#FF00FF");
 constexpr int bonusRise = 600; // twips above the tap's coins
 const QString newBestColour = QStringLiteral("#C000C0");
@@ -104,7 +103,7 @@ void GameScreen::showTapFeedback(int coins, int bonus)
     const Rect lion = ui.lion->rect();
     const QPoint at = lionPressedAt_.value_or(QPoint(lion.left + lion.width / 2, lion.top + lion.height / 2));
     lionPressedAt_.reset();
-    addFlourish({Flourish::Kind::RisingText, plus(coins), at.x(), at.y(), coinColour, {}});
+    addFlourish({Flourish::Kind::RisingText, plus(coins), at.x(), at.y(), ui.finalScoreCaption->foreColor, {}});
     if (bonus > 0)
         addFlourish({Flourish::Kind::RisingText, plus(bonus), at.x(), at.y() - bonusRise, bonusColour, {}});
     addFlourish({Flourish::Kind::Squash, {}, 0, 0, {}, ui.lion->name});
