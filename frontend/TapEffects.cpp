@@ -3,7 +3,9 @@
 #include "toolkit/Form.h"
 #include "toolkit/Palette.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +29,9 @@ constexpr double squashLower = 0.14;
 // A caption swells by a quarter and settles.
 constexpr qint64 pulseMs = 260;
 constexpr double pulseGrowth = 0.25;
-// Frames while anything moves: the front end keeps them to the display's refresh.
-constexpr int frameMs = 16;
+// A running game brings a frame every refresh anyway; only when none has come
+// for about two refreshes do the effects ask for one themselves.
+constexpr int frameWatchMs = 34;
 
 // 0 at the start, 1 halfway, 0 at the end.
 double bump(qint64 elapsed, qint64 length)
@@ -42,27 +45,42 @@ TapEffects::TapEffects(const QFont& gameFont, std::function<void()> askForFrame)
 {
     font_.setBold(true);
     clock_.start();
-    frames_.setInterval(frameMs);
-    connect(&frames_, &QTimer::timeout, this, std::move(askForFrame));
+    frameWatch_.setSingleShot(true);
+    frameWatch_.setInterval(frameWatchMs);
+    connect(&frameWatch_, &QTimer::timeout, this, std::move(askForFrame));
 }
 
 void TapEffects::layOut(Rising& r, double scale) const
 {
     if (r.scale == scale)
         return;
+    // Outlined text is costly to draw; it is drawn once into a picture that
+    // each frame only places and fades.
     QFont f = font_;
     f.setPixelSize(std::max(1, qRound(coinTextPx * scale)));
     QPainterPath path;
     path.addText(0, 0, f, r.text);
-    const QRectF box = path.boundingRect();
-    r.path = path.translated(-box.center());
+    const double outline = outlinePx * scale;
+    const QRectF box = path.boundingRect().adjusted(-outline, -outline, outline, outline);
+    const qreal dpr = qApp->devicePixelRatio();
+    QPixmap look((box.size() * dpr).toSize() + QSize(2, 2));
+    look.setDevicePixelRatio(dpr);
+    look.fill(Qt::transparent);
+    QPainter p(&look);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-box.topLeft() + QPointF(1 / dpr, 1 / dpr));
+    // The outline drawn twice as wide under the fill shows its full width
+    // outside the letters.
+    p.strokePath(path, QPen(QColor(palette::captionBrown), 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(path, r.fill);
+    r.look = look;
     r.scale = scale;
 }
 
 QRectF TapEffects::risingRect(const Rising& r) const
 {
-    const double margin = outlinePx * r.scale + 2;
-    return r.path.boundingRect().translated(r.origin).adjusted(-margin, -margin, margin, margin);
+    const QSizeF size = r.look.deviceIndependentSize();
+    return QRectF(r.origin - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
 QRegion TapEffects::advance(Form& form, double scale, const ToPixels& toPixels)
@@ -89,7 +107,7 @@ QRegion TapEffects::advance(Form& form, double scale, const ToPixels& toPixels)
         const double eased = 1 - (1 - u) * (1 - u);
         r.origin = toPixels({r.at.x(), r.at.y(), 0, 0}).topLeft() - QPointF(0, risePx * scale * eased);
         r.opacity = u < fadeFrom ? 1 : 1 - (u - fadeFrom) / (1 - fadeFrom);
-        now += risingRect(r).toAlignedRect();
+        now += risingRect(r).toAlignedRect().adjusted(-1, -1, 1, 1);
     }
     for (const Swelling& s : swelling_) {
         const Control& c = *form.findControl(s.control);
@@ -99,11 +117,10 @@ QRegion TapEffects::advance(Form& form, double scale, const ToPixels& toPixels)
 
     const QRegion dirty = drawn_ + now;
     drawn_ = now;
-    const bool moving = !rising_.empty() || !swelling_.empty();
-    if (moving && !frames_.isActive())
-        frames_.start();
-    else if (!moving)
-        frames_.stop();
+    if (!rising_.empty() || !swelling_.empty())
+        frameWatch_.start();
+    else
+        frameWatch_.stop();
     return dirty;
 }
 
@@ -143,15 +160,12 @@ void TapEffects::paint(QPainter& p) const
     if (rising_.empty())
         return;
     p.save();
-    const QColor outline(palette::captionBrown);
     for (const Rising& r : rising_) {
-        if (!risingRect(r).intersects(p.clipBoundingRect()))
+        const QRectF place = risingRect(r);
+        if (!place.intersects(p.clipBoundingRect()))
             continue;
         p.setOpacity(r.opacity);
-        const QPainterPath path = r.path.translated(r.origin);
-        // The outline drawn twice as wide under the fill shows its full width outside the letters.
-        p.strokePath(path, QPen(outline, 2 * outlinePx * r.scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.fillPath(path, r.fill);
+        p.drawPixmap(place.topLeft(), r.look);
     }
     p.restore();
 }

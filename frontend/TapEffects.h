@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
-#include <QPainterPath>
+#include <QPixmap>
 #include <QRegion>
 #include <QTimer>
 #include <QTransform>
@@ -30,8 +30,8 @@ class TapEffects final : public QObject {
 public:
     using ToPixels = std::function<QRectF(const Rect&)>;
 
-    // askForFrame is called every frame while something moves, so the
-    // effects go on even when the screen itself is still.
+    // askForFrame is called while something moves and no frame has come for
+    // a while, so the effects go on even when the screen itself is still.
     TapEffects(const QFont& gameFont, std::function<void()> askForFrame);
 
     // Takes the screen's new flourishes and moves everything on to now.
@@ -62,9 +62,9 @@ private:
         QPoint at; // twips
         QColor fill;
         qint64 start;
-        QPainterPath path; // the text at the scale it was last laid out for, centred on 0,0
+        QPixmap look;   // the outlined text, drawn once for the scale it is shown at
         double scale = 0;
-        QPointF origin;    // where its middle is drawn now, in window pixels
+        QPointF origin; // where its middle is drawn now, in window pixels
         double opacity = 1;
     };
     struct Swelling {
@@ -79,7 +79,7 @@ private:
 
     QFont font_;
     QElapsedTimer clock_;
-    QTimer frames_;
+    QTimer frameWatch_;
     qint64 now_ = 0;
     std::vector<Rising> rising_;
     std::vector<Swelling> swelling_;

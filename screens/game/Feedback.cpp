@@ -12,9 +12,8 @@ namespace {
 
 // The first game's hint stays this long unless a tap ends it sooner.
 constexpr quint32 hintMs = 6000;
-// The tap's coins in the yellow of the final score; the combo bonus in the
-// game's magenta, a little above, so the two read apart.
-const QString coinColour = QStringLiteral("#FFFF00");
+// The tap's coins rise in the yellow of the final score; the combo bonus in
+// the game's magenta, a little above, so the two read apart.
 const QString bonusColour = QStringLiteral("#FF00FF");
 constexpr int bonusRise = 600; // twips above the tap's coins
 const QString newBestColour = QStringLiteral("#C000C0");
@@ -57,19 +56,12 @@ void GameScreen::designFeedback()
         c->visible = false;
 
     // The hint lies over the open sky between the power-ups and the lane, so
-    // the game plays on beneath it and no tap on a lion lands on it.
-    ui.hintCard = &addImage(QStringLiteral("Hintcard"), {2400, 2160, 9420, 2400}, QStringLiteral("hint_card"));
-    ui.hintText = &addLabel(QStringLiteral("Hinttxt"), {2640, 2520, 8940, 1920},
-                            QStringLiteral("點一下走動的獅子，就能賺獅幣！\n"
-                                           "別碰炸藥獅，也別點炸藥水，那會結束遊戲。\n"
-                                           "點瓶子可以補充能量。"));
-    ui.hintText->align = Align::Center;
-    ui.hintText->fontSize = 15.75;
-    ui.hintText->foreColor = palette::captionBrown;
-    for (Control* c : {ui.hintCard, ui.hintText}) {
-        c->visible = false;
-        c->onClick = [this] { hideHint(); };
-    }
+    // the game plays on beneath it and no tap on a lion lands on it. Its words
+    // are in its picture, as a button's are: they stand on the card, not on
+    // the busy hills behind it.
+    ui.hint = &addImage(QStringLiteral("Hintcard"), {2400, 2160, 9420, 2400}, QStringLiteral("hint_card"));
+    ui.hint->visible = false;
+    ui.hint->onClick = [this] { hideHint(); };
 
     // Where the finger goes down on the lion, which walks on before the
     // finger lifts and the tap counts.
@@ -88,15 +80,13 @@ void GameScreen::loadFeedback()
     lionPressedAt_.reset();
     // Only a player who has never scored sees the hint.
     const bool firstGame = bestScore == 0;
-    ui.hintCard->visible = firstGame;
-    ui.hintText->visible = firstGame;
+    ui.hint->visible = firstGame;
     hintShownAt_ = sv.ticks.ticks();
 }
 
 void GameScreen::hideHint()
 {
-    ui.hintCard->visible = false;
-    ui.hintText->visible = false;
+    ui.hint->visible = false;
 }
 
 void GameScreen::endHintWhenDue()
@@ -104,7 +94,7 @@ void GameScreen::endHintWhenDue()
     // Timed on the frame count's tick, which runs all through a game: the
     // hint needs no timer of its own. The difference survives the tick
     // counter's wrap.
-    if (ui.hintText->visible && quint32(sv.ticks.ticks() - hintShownAt_) >= hintMs)
+    if (ui.hint->visible && quint32(sv.ticks.ticks() - hintShownAt_) >= hintMs)
         hideHint();
 }
 
@@ -113,7 +103,7 @@ void GameScreen::showTapFeedback(int coins, int bonus)
     const Rect lion = ui.lion->rect();
     const QPoint at = lionPressedAt_.value_or(QPoint(lion.left + lion.width / 2, lion.top + lion.height / 2));
     lionPressedAt_.reset();
-    addFlourish({Flourish::Kind::RisingText, plus(coins), at.x(), at.y(), coinColour, {}});
+    addFlourish({Flourish::Kind::RisingText, plus(coins), at.x(), at.y(), ui.finalScoreCaption->foreColor, {}});
     if (bonus > 0)
         addFlourish({Flourish::Kind::RisingText, plus(bonus), at.x(), at.y() - bonusRise, bonusColour, {}});
     addFlourish({Flourish::Kind::Squash, {}, 0, 0, {}, ui.lion->name});

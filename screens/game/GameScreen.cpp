@@ -180,8 +180,8 @@ void GameScreen::design()
 
     // Front to back.
     const Control* const stacking[] = {
-        ui.notice.text, ui.frameRateCaption, ui.hintText, ui.hintCard, ui.resultsCoins, ui.resultsNewBest,
-        ui.resultsPickUps, ui.resultsTotems, ui.resultsCard, ui.newBest, ui.totem, ui.comboCaption, ui.pickUpCaption, ui.finalScoreCaption,
+        ui.notice.text, ui.frameRateCaption, ui.hint, ui.resultsCoins, ui.resultsNewBest, ui.resultsPickUps,
+        ui.resultsTotems, ui.resultsCard, ui.newBest, ui.totem, ui.comboCaption, ui.pickUpCaption, ui.finalScoreCaption,
         ui.finalScoreTitle, ui.gameOverBackground, ui.energyIcon, &dynamiteLionLeftHolder, &lionLeftHolder,
         &dynamiteLionRightHolder, &lionRightHolder, ui.energyCaption, ui.energyBar, ui.energyBarBack,
         ui.bestScoreCoin, ui.bestScoreCaption, ui.gameOverReason, ui.gameOverPicture, ui.dynamiteLion, ui.lion,

@@ -191,8 +191,7 @@ private:
         Control* resultsNewBest = nullptr;
         Control* resultsPickUps = nullptr;
         Control* resultsTotems = nullptr;
-        Control* hintCard = nullptr;
-        Control* hintText = nullptr;
+        Control* hint = nullptr;               // the first game's hint, its words in its picture
         Timer* lionWalk = nullptr;
         Timer* dynamiteLionWalk = nullptr;
         Timer* contactCheck = nullptr;

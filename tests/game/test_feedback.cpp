@@ -81,9 +81,8 @@ private slots:
         QFETCH(bool, shown);
         Harness h;
         startGame(h, bestScore);
-        QCOMPARE(h.ctl("Hinttxt").visible, shown);
         QCOMPARE(h.ctl("Hintcard").visible, shown);
-        QVERIFY(h.ctl("Hinttxt").caption.contains("獅幣"));
+        QCOMPARE(h.ctl("Hintcard").picture.name, QString("hint_card"));
     }
 
     void theHintGoesAfterAFewSecondsWhileTheGamePlaysOn()
@@ -92,11 +91,10 @@ private slots:
         auto& game = startGame(h);
         const int lionAt = h.ctl("Vexo").left;
         h.advance(5900);
-        QVERIFY(h.ctl("Hinttxt").visible);
+        QVERIFY(h.ctl("Hintcard").visible);
         QVERIFY(h.ctl("Vexo").left != lionAt);
         QVERIFY(!game.isOver);
         h.advance(200);
-        QVERIFY(!h.ctl("Hinttxt").visible);
         QVERIFY(!h.ctl("Hintcard").visible);
     }
 
@@ -104,8 +102,7 @@ private slots:
     {
         QTest::addColumn<QString>("tapped");
         QTest::newRow("the lion") << "Vexo";
-        QTest::newRow("the hint") << "Hinttxt";
-        QTest::newRow("the hint's card") << "Hintcard";
+        QTest::newRow("the hint") << "Hintcard";
     }
     void theHintGoesAtTheFirstTap()
     {
@@ -113,7 +110,6 @@ private slots:
         Harness h;
         auto& game = startGame(h);
         h.click(tapped);
-        QVERIFY(!h.ctl("Hinttxt").visible);
         QVERIFY(!h.ctl("Hintcard").visible);
         // Tapping the hint is no tap on the lion.
         QCOMPARE(game.score, tapped == "Vexo" ? 1 : 0);
