@@ -96,17 +96,18 @@ void AudioStream::stopAll()
 
 void AudioStream::startMusic(const QString& resourcePath)
 {
-    if (mixer_.musicPlaying())
-        return;
     if (!music_)
         music_ = MusicLoop::fromWav(readResource(resourcePath));
     if (!music_) {
         qWarning("music %s is not a 16-bit PCM WAV file", qPrintable(resourcePath));
         return;
     }
+    // Playing on, it goes on where it is; an output that the server closed
+    // meanwhile opens again.
     if (!sink_ && !open())
         return;
-    mixer_.setMusic(music_);
+    if (!mixer_.musicPlaying())
+        mixer_.setMusic(music_);
     feed();
 }
 
