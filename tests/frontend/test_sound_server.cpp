@@ -577,6 +577,9 @@ private slots:
         const qint64 beforeJoin = round - rate / 2;
         const qint64 joinLag = alignAround(beforeJoin, origin - rate / 20, origin + rate / 2);
         QVERIFY2(joinLag >= 0, "the music is not where its round puts it before the join");
+        // Pauses on the way put the join later; the recording waits for it.
+        while (server->frames() < joinLag + round + rate / 2)
+            QTest::qWait(10);
         int joinDiff = 0;
         for (qint64 i = beforeJoin; i < round + rate / 2; ++i)
             for (int c = 0; c < 2; ++c)
