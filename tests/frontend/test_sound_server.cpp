@@ -656,7 +656,7 @@ private slots:
         const Heard want = measureReference(ref);
         std::atomic<bool> busy = true;
         std::vector<std::thread> loops;
-        for (int i = 0; i < std::max(1, QThread::idealThreadCount()); ++i)
+        for (int i = 0; i < 2 * std::max(1, QThread::idealThreadCount()); ++i)
             loops.emplace_back([&busy] {
                 while (busy.load(std::memory_order_relaxed)) {
                 }
