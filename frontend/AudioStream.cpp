@@ -22,6 +22,12 @@ constexpr int firstLeadMs = 40;
 // sound is worse than a press heard a little later.
 constexpr int leadGrowth = 4;
 constexpr int mostLeadMs = 160;
+// And once the stream has not run dry for this long, it opens with the first
+// lead again: a press heard late is the price of a busy spell, not of the
+// whole run.
+constexpr qint64 leadHoldMs = 5000;
+// How long a new stream may take to start playing.
+constexpr qint64 settleMs = 200;
 // The feed tops the lead up this many times within it, so that a wake-up a
 // little late still finds sound left to play.
 constexpr int feedsPerLead = 4;
@@ -96,17 +102,18 @@ void AudioStream::stopAll()
 
 void AudioStream::startMusic(const QString& resourcePath)
 {
-    if (mixer_.musicPlaying())
-        return;
     if (!music_)
         music_ = MusicLoop::fromWav(readResource(resourcePath));
     if (!music_) {
         qWarning("music %s is not a 16-bit PCM WAV file", qPrintable(resourcePath));
         return;
     }
+    // Playing on, it goes on where it is; an output that the server closed
+    // meanwhile opens again.
     if (!sink_ && !open())
         return;
-    mixer_.setMusic(music_);
+    if (!mixer_.musicPlaying())
+        mixer_.setMusic(music_);
     feed();
 }
 
@@ -122,6 +129,8 @@ bool AudioStream::open()
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return false;
+    if (sinceDry_.isValid() && sinceDry_.hasExpired(leadHoldMs))
+        leadMs_ = firstLeadMs;
     sink_ = new QAudioSink(device, mixFormat(), this);
     sink_->setBufferSize(qsizetype(SoundClip::rate) * leadMs_ / 1000 * bytesPerFrame);
     device_ = sink_->start();
@@ -133,6 +142,7 @@ bool AudioStream::open()
     soundEnd_ = 0;
     sinceSound_.start();
     sinceFeed_.invalidate();
+    sinceOpen_.start();
     feedTimer_.start(leadMs_ / feedsPerLead);
     return true;
 }
@@ -152,11 +162,17 @@ void AudioStream::close()
 
 void AudioStream::growLead()
 {
-    leadMs_ = std::min(leadMs_ * leadGrowth, mostLeadMs);
-    // The sink's buffer is set as it opens; it ran dry, so nothing is lost
-    // by opening it again at once with the longer lead.
-    close();
-    open();
+    const int before = std::exchange(leadMs_, std::min(leadMs_ * leadGrowth, mostLeadMs));
+    sinceDry_.start();
+    // The sink's buffer is set as it opens. Effects close the stream when
+    // they end, and the next sound opens it with the longer lead. The music
+    // keeps it open, so under music it opens again at once, once the sink has
+    // played all it was given: nothing of the music is lost.
+    const qint64 played = sink_->processedUSecs() * SoundClip::rate / 1000000;
+    if (leadMs_ > before && mixer_.musicPlaying() && played >= framesWritten_ - SoundClip::rate / 1000) {
+        close();
+        open();
+    }
 }
 
 void AudioStream::feed()
@@ -169,9 +185,12 @@ void AudioStream::feed()
         return;
     }
     // The stream ran dry: this thread woke too late to top it up, or the
-    // server took more than it held (the sink reports it idle again).
-    const bool ranDry = sinceFeed_.isValid() && (sinceFeed_.elapsed() > leadMs_ || sink_->state() == QAudio::IdleState);
-    if (ranDry && leadMs_ < mostLeadMs && mixer_.playing()) {
+    // server took more than it held (the sink reports it idle again; not in
+    // its first moments, when it may still report the wait for its first
+    // data).
+    const bool serverRanDry = sink_->state() == QAudio::IdleState && sinceOpen_.hasExpired(settleMs);
+    const bool ranDry = sinceFeed_.isValid() && (sinceFeed_.elapsed() > leadMs_ || serverRanDry);
+    if (ranDry && mixer_.playing()) {
         growLead();
         if (!sink_)
             return;

@@ -54,14 +54,16 @@ private:
     QIODevice* device_ = nullptr;
     QTimer feedTimer_{this};
     std::vector<std::int16_t> block_;
-    // What the stream holds ahead of the speaker, in ms. It grows after the
-    // stream ran dry, and stays grown: a machine that starved the sound once
-    // is likely to do it again.
+    // What the stream holds ahead of the speaker, in ms, from its next
+    // opening. It grows after the stream ran dry, and stays grown while the
+    // machine keeps starving the sound.
     int leadMs_;
+    QElapsedTimer sinceDry_; // since the stream last ran dry
     qint64 framesWritten_ = 0;
     qint64 soundEnd_ = 0; // frames written up to the end of the last effect
     QElapsedTimer sinceSound_; // since the last effect went out
     QElapsedTimer sinceFeed_;
+    QElapsedTimer sinceOpen_;
 };
 
 } // namespace tarovin

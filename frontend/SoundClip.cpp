@@ -2,6 +2,7 @@
 
 #include "WavData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarovin {

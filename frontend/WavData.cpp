@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace tarovin {
 
 float WavData::at(qsizetype frame, int channel) const

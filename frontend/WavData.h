@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 
-#include <algorithm>
-
 namespace tarovin {
 
 // The samples of a 16-bit PCM WAV file of one or two channels, read in place.

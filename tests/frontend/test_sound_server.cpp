@@ -577,6 +577,9 @@ private slots:
         const qint64 beforeJoin = round - rate / 2;
         const qint64 joinLag = alignAround(beforeJoin, origin - rate / 20, origin + rate / 2);
         QVERIFY2(joinLag >= 0, "the music is not where its round puts it before the join");
+        // Pauses on the way put the join later; the recording waits for it.
+        while (server->frames() < joinLag + round + rate / 2)
+            QTest::qWait(10);
         int joinDiff = 0;
         for (qint64 i = beforeJoin; i < round + rate / 2; ++i)
             for (int c = 0; c < 2; ++c)
@@ -653,7 +656,7 @@ private slots:
         const Heard want = measureReference(ref);
         std::atomic<bool> busy = true;
         std::vector<std::thread> loops;
-        for (int i = 0; i < std::max(1, QThread::idealThreadCount()); ++i)
+        for (int i = 0; i < 2 * std::max(1, QThread::idealThreadCount()); ++i)
             loops.emplace_back([&busy] {
                 while (busy.load(std::memory_order_relaxed)) {
                 }
