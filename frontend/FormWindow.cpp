@@ -283,7 +283,6 @@ void FormWindow::paintEvent(QPaintEvent* event)
         return;
     }
     p.setRenderHint(QPainter::Antialiasing);
-    Measurements::framePainted();
     const QRectF whole = toPixels({0, 0, form_->widthTwips(), form_->heightTwips()});
     const QPixmap background = frontEnd_.pictures().pixmap(background_, whole.size().toSize(), devicePixelRatioF());
     // One rectangle of the changed region at a time: inside a plain
@@ -293,7 +292,10 @@ void FormWindow::paintEvent(QPaintEvent* event)
         p.setClipRect(area);
         paintArea(p, area, whole, background);
     }
+    // Counted once drawn, like the floor's frame.
+    Measurements::framePainted();
     Measurements::frameDrawn();
+    frontEnd_.framePainted();
 }
 
 void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, const QPixmap& background)

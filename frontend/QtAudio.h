@@ -24,6 +24,9 @@ public:
     void play(const QString& name, const QString& resourcePath) override;
     void stopAll() override;
     void prepare(const QString& name, const QString& resourcePath) override;
+    // Connects to the sound system ahead of the first sound, so that the
+    // first click does not wait for it.
+    void warmUp();
 
 private:
     std::shared_ptr<const SoundClip> clip(const QString& name, const QString& resourcePath);
