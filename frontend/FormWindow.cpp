@@ -348,7 +348,6 @@ void FormWindow::paintEvent(QPaintEvent* event)
         return;
     }
     p.setRenderHint(QPainter::Antialiasing);
-    Measurements::framePainted();
     Measurements::frameStarted();
     const QRectF whole = toPixels({0, 0, form_->widthTwips(), form_->heightTwips()});
     PictureCache& pictures = frontEnd_.pictures();
@@ -361,7 +360,10 @@ void FormWindow::paintEvent(QPaintEvent* event)
         p.setClipRect(area);
         paintArea(p, area, whole, background);
     }
+    // Counted once drawn, like the floor's frame.
+    Measurements::framePainted();
     Measurements::frameDrawn();
+    frontEnd_.framePainted();
 }
 
 void FormWindow::paintArea(QPainter& p, const QRect& area, const QRectF& whole, const QPixmap& background)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarovin {
 
@@ -132,6 +133,25 @@ void FrontEnd::requestFrame()
     nextFrameMs_ = (now - due < frameIntervalMs_ ? due : now) + frameIntervalMs_;
     for (FormWindow* w : std::as_const(windows_))
         w->sync();
+}
+
+void FrontEnd::afterFirstFrame(std::function<void()> work)
+{
+    if (firstFrameDrawn_)
+        work();
+    else
+        afterFirstFrame_.push_back(std::move(work));
+}
+
+void FrontEnd::framePainted()
+{
+    if (std::exchange(firstFrameDrawn_, true))
+        return;
+    // From the event loop, once the frame has gone to the display.
+    QTimer::singleShot(0, this, [this] {
+        for (auto& work : std::exchange(afterFirstFrame_, {}))
+            work();
+    });
 }
 
 void FrontEnd::rearm()

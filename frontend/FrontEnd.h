@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+#include <vector>
+
 namespace tarovin {
 
 class Form;
@@ -32,6 +35,12 @@ public:
     // coins without waiting; the grid starts again from this frame.
     void afterInput();
     void rearm();
+    // Runs work once the first frame has been drawn: what a player needs
+    // only after the first look (the window's icon, the sound output's
+    // connection) does not hold the window back.
+    void afterFirstFrame(std::function<void()> work);
+    // A window has drawn a frame.
+    void framePainted();
 
     PictureCache& pictures() { return pictures_; }
     Navigator& navigator() { return navigator_; }
@@ -54,6 +63,8 @@ private:
     qint64 nextFrameMs_ = 0;
     bool firing_ = false;
     QHash<Form*, FormWindow*> windows_;
+    bool firstFrameDrawn_ = false;
+    std::vector<std::function<void()>> afterFirstFrame_;
 };
 
 } // namespace tarovin

@@ -79,8 +79,9 @@ GameApplication::GameApplication(int& argc, char** argv)
 
 void GameApplication::dress(FrontEnd& frontEnd)
 {
-    QApplication::setWindowIcon(appIcon(frontEnd.pictures()));
     QApplication::setFont(frontEnd.gameFont());
+    // Seven renderings the first frame does not show.
+    frontEnd.afterFirstFrame([&frontEnd] { QApplication::setWindowIcon(appIcon(frontEnd.pictures())); });
 }
 
 } // namespace tarovin

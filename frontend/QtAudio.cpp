@@ -10,6 +10,10 @@ QtAudio::QtAudio() : stream_(new AudioStream)
     stream_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, stream_, &QObject::deleteLater);
     thread_.start(QThread::HighPriority);
+}
+
+void QtAudio::warmUp()
+{
     QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->warmUp(); });
 }
 

@@ -24,6 +24,9 @@ public:
     void prepare(const QString& name, const QString& resourcePath) override;
     void startMusic(const QString& name, const QString& resourcePath) override;
     void stopMusic() override;
+    // Connects to the sound system ahead of the first sound, so that the
+    // first click does not wait for it.
+    void warmUp();
 
 private:
     QThread thread_;

@@ -15,11 +15,20 @@ QtWeb::~QtWeb()
 {
     // The screens that asked are gone by now: a fetch still running must not
     // call back into them while the network manager tears its replies down.
-    for (QNetworkReply* reply : network_.findChildren<QNetworkReply*>()) {
+    if (!network_)
+        return;
+    for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>()) {
         reply->disconnect();
         reply->abort();
         delete reply;
     }
+}
+
+QNetworkAccessManager& QtWeb::network()
+{
+    if (!network_)
+        network_ = std::make_unique<QNetworkAccessManager>();
+    return *network_;
 }
 
 bool QtWeb::openUrl(const QString& url)
@@ -34,7 +43,7 @@ void QtWeb::httpGetText(const QString& url, std::function<void(const QString&)> 
     if (!target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         // Answer later all the same, so a caller never sees its answer arrive
         // before the request call has returned.
-        QTimer::singleShot(0, &network_, [done = std::move(done)] { done(QString()); });
+        QTimer::singleShot(0, &network(), [done = std::move(done)] { done(QString()); });
         return;
     }
 
@@ -42,7 +51,7 @@ void QtWeb::httpGetText(const QString& url, std::function<void(const QString&)> 
     // The transfer time-out alone would let a server that trickles a byte now
     // and then hold the fetch for ever; the deadline below ends it in any case.
     request.setTransferTimeout(timeoutMs_);
-    QNetworkReply* reply = network_.get(request);
+    QNetworkReply* reply = network().get(request);
 
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);

@@ -4,6 +4,8 @@
 
 #include <QNetworkAccessManager>
 
+#include <memory>
+
 namespace tarovin {
 
 // Links through the desktop's browser and mail program; the version file
@@ -24,8 +26,11 @@ public:
     bool fileDialogsAvailable() const override { return true; }
 
 private:
+    // Made at the first fetch: a game that never asks loads nothing of it.
+    QNetworkAccessManager& network();
+
     int timeoutMs_;
-    QNetworkAccessManager network_;
+    std::unique_ptr<QNetworkAccessManager> network_;
 };
 
 } // namespace tarovin

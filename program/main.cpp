@@ -50,6 +50,7 @@ int main(int argc, char** argv)
 
     FrontEnd frontEnd(scheduler, navigator, monotonic);
     app.dress(frontEnd);
+    frontEnd.afterFirstFrame([&audio] { audio.warmUp(); });
     Screens screens(services);
     std::unique_ptr<Measurements> measurements;
     if (Measurements::enabled())

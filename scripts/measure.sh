@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the game beside the floor (the smallest Qt Widgets program) under
-# Xvfb, several runs each, and prints medians: time to the first frame, peak
+# Xvfb, with a sound server of its own, several runs each, and prints medians: time to the first frame, peak
 # resident memory after start-up, share of one core on the idle menu and in a
 # running game, and the game's timer rates.
 # Usage: scripts/measure.sh [runs, default 5]
@@ -19,6 +19,20 @@ sleep 1
 work=$(mktemp -d)
 export XDG_CONFIG_HOME=$work/config
 hz=$(getconf CLK_TCK)
+# The sound on, as a player has it: a sound server of this run's own with a
+# sink that plays into nothing, reached by nothing else.
+if command -v pulseaudio >/dev/null; then
+    export PULSE_SERVER=unix:$work/pulse PULSE_RUNTIME_PATH=$work PULSE_STATE_PATH=$work XDG_RUNTIME_DIR=$work
+    printf 'autospawn = no\nenable-memfd = no\n' >"$work/client.conf"
+    export PULSE_CLIENTCONFIG=$work/client.conf
+    printf 'load-module module-native-protocol-unix socket=%s auth-anonymous=1\nload-module module-null-sink sink_name=silent\nset-default-sink silent\n' \
+        "$work/pulse" >"$work/server.pa"
+    HOME=$work DBUS_SESSION_BUS_ADDRESS= pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --realtime=no --high-priority=no --log-level=error -F "$work/server.pa" &
+    pulse=$!
+    trap 'kill $xvfb $pulse 2>/dev/null || true' EXIT
+    sleep 1
+fi
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # Starts a program, waits for its first frame; prints "pid first-frame-ms".

@@ -22,8 +22,8 @@ if [[ -z "$game" ]]; then
 fi
 preload=
 if [[ -n "$slowSync" ]]; then
-    cmake --build "$(dirname "$game")/.." --target slowsync >/dev/null
-    preload=$(realpath "$(dirname "$game")/../tools/slowsync/libslowsync.so")
+    cmake --build build --target slowsync >/dev/null
+    preload=$PWD/build/tools/slowsync/libslowsync.so
 fi
 display=:$((50 + RANDOM % 20))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &

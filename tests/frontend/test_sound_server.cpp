@@ -296,6 +296,7 @@ private slots:
         server = std::make_unique<SoundServer>();
         QVERIFY2(server->failure().isEmpty(), qPrintable(server->failure()));
         audio = std::make_unique<QtAudio>();
+        audio->warmUp(); // as the program does once its first frame is up
         player = std::make_unique<SoundPlayer>(*audio);
     }
 
