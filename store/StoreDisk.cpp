@@ -1,5 +1,6 @@
 #include "StoreDisk.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 
@@ -64,13 +65,19 @@ StoreDisk::Previous StoreDisk::previousValues(const QStringList& addresses) cons
 WriteResult StoreDisk::syncAndCheck(const Previous& previous)
 {
     settings_->sync();
+    // Values that should stand in a file that is not there did not land: a
+    // folder that refuses the file before it was ever made leaves no file,
+    // and the fresh object below would open on nothing without an error.
+    const bool holdsValues = !settings_->allKeys().isEmpty();
     // An object keeps the first error it ever met, and reading a damaged file
     // is one, so its status says little about this write. A fresh object
     // tries again whatever this write left waiting: if it opens without an
     // error, the write is on the disk.
     if (settings_->status() != QSettings::NoError)
         reopen();
-    const QSettings::Status status = settings_->status();
+    QSettings::Status status = settings_->status();
+    if (status == QSettings::NoError && holdsValues && !QFileInfo::exists(settings_->fileName()))
+        status = QSettings::AccessError;
     if (status == QSettings::NoError)
         return {};
     // Qt would keep the refused values, show them to every screen and write

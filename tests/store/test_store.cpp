@@ -4,6 +4,7 @@
 #include "tests/support/ReadOnlyPath.h"
 #include "tests/support/StoreOnDisk.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -242,6 +243,34 @@ private slots:
         QVERIFY(store.saveInt("PET", "HAPPY", 50));
         QCOMPARE(storeOnDisk(path()), (QStringList{"ITEMS/TOTEM=3", "PET/HAPPY=50", "SETTINGS/DIAMOND=12"}));
         QCOMPARE(store.getInt("PET", "FOOD", -1), -1);
+    }
+
+    // The first write of a player whose folder refuses the file: Qt leaves
+    // neither a file nor an error behind, and the write must still be told
+    // as refused, waited for or behind.
+    void theFirstWriteRefusedByItsFolderIsReported()
+    {
+        const QString folder = QFileInfo(path()).path();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!QFileInfo::exists(path()));
+        SettingsStore store(path());
+        QStringList told;
+        {
+            ReadOnlyPath readOnly(folder);
+            if (!readOnly.unavailable().isEmpty())
+                QSKIP(qPrintable(readOnly.unavailable()));
+            store.writeBehind([&told](const QString& why) { told << why; });
+            store.save(keys::maxScore, 99);
+            QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 1000);
+            QCOMPARE(store.get(keys::maxScore, -1), -1);
+            const WriteResult r = store.saveAll({{"SETTINGS", "DIAMOND", 12}});
+            QVERIFY(!r.ok);
+            QVERIFY(!r.error.isEmpty());
+            QCOMPARE(store.getInt("SETTINGS", "DIAMOND", -1), -1);
+            QVERIFY(!QFileInfo::exists(path()));
+        }
+        store.save(keys::iron, 5);
+        QTRY_COMPARE_WITH_TIMEOUT(storeOnDisk(path()), QStringList{"SETTINGS/IRON=5"}, 1000);
     }
 
     // Writing behind, a write is in memory at once; a refusal reaches the
