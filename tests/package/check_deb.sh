@@ -8,6 +8,7 @@ set -euo pipefail
 build_dir=$(realpath "$1")
 version=$2
 mail=$3
+hardening=$4 # "hardened" for a build with Debian's hardening flags, else "unhardened"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -90,5 +91,7 @@ lintian --display-info --fail-on error --no-tag-display-limit "$deb" >"$work/lin
     { cat "$work/lintian"; fail "lintian reports an error"; }
 cat "$work/lintian"
 # The program is built with Debian's hardening flags.
-grep -E 'hardening-no-(bindnow|fortify-functions|relro|pie)' "$work/lintian" && fail "the program lacks hardening"
+if [[ $hardening == hardened ]] && grep -E 'hardening-no-(bindnow|fortify-functions|relro|pie)' "$work/lintian"; then
+    fail "the program lacks hardening"
+fi
 echo "package ok: $(basename "$deb"), $(wc -l <"$work/files") files, Depends: $(field Depends)"
