@@ -31,7 +31,7 @@ enum class Sound {
 
 enum class SoundUse { Effect, Music };
 
-struct SoundSpec {
+struct SoundEntry {
     Sound sound;
     const char* name; // file "NAME.wav", resource ":/sounds/NAME.wav"
     const char* made; // what soundgen makes it of
@@ -40,7 +40,7 @@ struct SoundSpec {
 
 // One row per Sound, in the enum's order. The build reads the names from the
 // rows as they are written here: `{Sound::X, "NAME",` on a line of its own.
-inline constexpr SoundSpec soundTable[] = {
+inline constexpr SoundEntry soundTable[] = {
     {Sound::Click, "BTNSOUND", "a soft pop that drops in pitch, every button", SoundUse::Effect},
     {Sound::Roar, "VEXO", "the lion's friendly rawr", SoundUse::Effect},
     {Sound::HurtRoar, "AWWREAL", "a pained roar sinking into aww", SoundUse::Effect},
@@ -57,8 +57,8 @@ inline constexpr SoundSpec soundTable[] = {
 };
 inline constexpr std::size_t soundCount = std::size(soundTable);
 
-constexpr const SoundSpec& soundSpec(Sound sound) { return soundTable[static_cast<std::size_t>(sound)]; }
-constexpr const char* soundName(Sound sound) { return soundSpec(sound).name; }
+constexpr const SoundEntry& soundEntry(Sound sound) { return soundTable[static_cast<std::size_t>(sound)]; }
+constexpr const char* soundName(Sound sound) { return soundEntry(sound).name; }
 
 namespace detail {
 constexpr bool soundRowsInEnumOrder()

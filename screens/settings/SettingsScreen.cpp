@@ -69,7 +69,7 @@ void SettingsScreen::design()
     dangerSection->nightForeColor = QStringLiteral("#FFA59A");
 
     // Each switch is a pair of pictures in one place, on and off.
-    struct SwitchSpec {
+    struct SwitchPictures {
         const char* onName;
         const char* offName;
         Rect rect;
@@ -77,13 +77,13 @@ void SettingsScreen::design()
         void (SettingsScreen::*onTapped)();
         void (SettingsScreen::*offTapped)();
     };
-    const auto addSwitch = [this](const SwitchSpec& spec, Control*& onPicture, Control*& offPicture) {
-        const QString what = QString::fromUtf8(spec.what);
-        Control& on = addImage(QString::fromLatin1(spec.onName), spec.rect, QStringLiteral("switch_on"));
-        on.onClick = [this, tapped = spec.onTapped] { (this->*tapped)(); };
+    const auto addSwitch = [this](const SwitchPictures& pair, Control*& onPicture, Control*& offPicture) {
+        const QString what = QString::fromUtf8(pair.what);
+        Control& on = addImage(QString::fromLatin1(pair.onName), pair.rect, QStringLiteral("switch_on"));
+        on.onClick = [this, tapped = pair.onTapped] { (this->*tapped)(); };
         on.tooltip = what + QStringLiteral("：開");
-        Control& off = addImage(QString::fromLatin1(spec.offName), spec.rect, QStringLiteral("switch_off"));
-        off.onClick = [this, tapped = spec.offTapped] { (this->*tapped)(); };
+        Control& off = addImage(QString::fromLatin1(pair.offName), pair.rect, QStringLiteral("switch_off"));
+        off.onClick = [this, tapped = pair.offTapped] { (this->*tapped)(); };
         off.tooltip = what + QStringLiteral("：關");
         off.visible = false;
         onPicture = &on;

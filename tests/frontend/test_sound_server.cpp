@@ -47,9 +47,9 @@ struct Reference {
 
 Sound soundNamed(const QString& name)
 {
-    for (const SoundSpec& spec : soundTable)
-        if (name == QLatin1String(spec.name))
-            return spec.sound;
+    for (const SoundEntry& entry : soundTable)
+        if (name == QLatin1String(entry.name))
+            return entry.sound;
     qFatal("no sound named %s", qPrintable(name));
 }
 
@@ -180,9 +180,9 @@ Match bestMatch(const SoundServer& s, qint64 from, qint64 to, const Reference& r
 // The effects, every sound but the music.
 const QStringList allSounds = [] {
     QStringList names;
-    for (const SoundSpec& spec : soundTable)
-        if (spec.use == SoundUse::Effect)
-            names << QLatin1String(spec.name);
+    for (const SoundEntry& entry : soundTable)
+        if (entry.use == SoundUse::Effect)
+            names << QLatin1String(entry.name);
     return names;
 }();
 

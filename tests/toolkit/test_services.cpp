@@ -97,8 +97,8 @@ private slots:
 
     void everySoundOfTheGameIsThere()
     {
-        for (const SoundSpec& spec : soundTable)
-            QVERIFY2(QFile::exists(SoundPlayer::resourcePath(spec.sound)), spec.name);
+        for (const SoundEntry& entry : soundTable)
+            QVERIFY2(QFile::exists(SoundPlayer::resourcePath(entry.sound)), entry.name);
     }
 
     void aMissingSoundIsReportedAndTheGameGoesOn()

@@ -1201,10 +1201,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    for (const tarovin::SoundSpec& spec : tarovin::soundTable) {
-        const Job job = jobFor(spec.sound);
+    for (const tarovin::SoundEntry& entry : tarovin::soundTable) {
+        const Job job = jobFor(entry.sound);
         Sound s = job.make();
-        s.name = std::string(spec.name) + ".wav";
+        s.name = std::string(entry.name) + ".wav";
         const std::vector<std::int16_t> pcm = finish(s, job.fadeInMs, job.fadeOutMs, job.level);
         if (pcm.empty()) {
             std::fprintf(stderr, "soundgen: %s came out silent or invalid\n", s.name.c_str());
