@@ -9,7 +9,10 @@ namespace tarovin::palette {
 // the game's boxes.
 inline const QString captionBrown = QStringLiteral("#4A2C17");
 
-// The cream of the captions that lie on the sky or the grass at night.
-inline const QString nightCaption = QStringLiteral("#FFF4D6");
+// The cream of the game's panels and button faces.
+inline const QString panelCream = QStringLiteral("#FFF4D6");
+
+// The captions that lie on the sky or the grass at night are the panels' cream.
+inline const QString nightCaption = panelCream;
 
 } // namespace tarovin::palette

@@ -131,7 +131,7 @@ void PetScreen::design()
 
     // Word that a feeder looked after the lion, over the room's wall, in the
     // brown of the captions on a light panel like the game's boxes.
-    const LabelSpec feederNotice[] = {{"autofoodtxt", {2985, 2100, 8400, 1215}, QString(), {}, QStringLiteral("#FFF4D6")}};
+    const LabelSpec feederNotice[] = {{"autofoodtxt", {2985, 2100, 8400, 1215}, QString(), {}, palette::panelCream}};
     const auto [feederNoticeLabel] = addLabels(feederNotice, {16, palette::captionBrown, Align::Center});
     ui.feederNotice = feederNoticeLabel;
     ui.feederNotice->visible = false;
