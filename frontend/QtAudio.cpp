@@ -2,6 +2,8 @@
 
 #include "AudioStream.h"
 
+#include <utility>
+
 namespace tarovin {
 
 QtAudio::QtAudio() : stream_(new AudioStream)
@@ -14,7 +16,10 @@ QtAudio::QtAudio() : stream_(new AudioStream)
 
 void QtAudio::warmUp()
 {
+    warm_ = true;
     QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->warmUp(); });
+    if (!waitingMusic_.isEmpty())
+        startMusic({}, std::exchange(waitingMusic_, {}));
 }
 
 QtAudio::~QtAudio()
@@ -40,11 +45,16 @@ void QtAudio::stopAll()
 
 void QtAudio::startMusic(const QString&, const QString& resourcePath)
 {
+    if (!warm_) {
+        waitingMusic_ = resourcePath;
+        return;
+    }
     QMetaObject::invokeMethod(stream_, [stream = stream_, resourcePath] { stream->startMusic(resourcePath); });
 }
 
 void QtAudio::stopMusic()
 {
+    waitingMusic_.clear();
     QMetaObject::invokeMethod(stream_, [stream = stream_] { stream->stopMusic(); });
 }
 

@@ -25,12 +25,16 @@ public:
     void startMusic(const QString& name, const QString& resourcePath) override;
     void stopMusic() override;
     // Connects to the sound system ahead of the first sound, so that the
-    // first click does not wait for it.
+    // first click does not wait for it, and starts the music asked for
+    // before: reading the music and opening the output would otherwise
+    // compete with the first frame for the processor.
     void warmUp();
 
 private:
     QThread thread_;
     AudioStream* stream_; // lives on thread_
+    bool warm_ = false;
+    QString waitingMusic_; // the music asked for before the warm-up
 };
 
 } // namespace tarovin
