@@ -131,7 +131,9 @@ bool AudioStream::open()
         return false;
     if (sinceDry_.isValid() && sinceDry_.hasExpired(leadHoldMs))
         leadMs_ = firstLeadMs;
-    sink_ = new QAudioSink(device, mixFormat(), this);
+    // Not a child of this stream: a closed sink may still be on its way out
+    // when the stream goes (see close()), and a child would be deleted twice.
+    sink_ = new QAudioSink(device, mixFormat());
     sink_->setBufferSize(qsizetype(SoundClip::rate) * leadMs_ / 1000 * bytesPerFrame);
     device_ = sink_->start();
     if (!device_ || sink_->error() != QAudio::NoError) {
@@ -153,7 +155,9 @@ void AudioStream::close()
     if (!sink_)
         return;
     // Deleted later: Qt's sink runs the event loop while it is destroyed,
-    // and a sound queued meanwhile must find this stream already closed.
+    // and a sound queued meanwhile must find this stream already closed. The
+    // thread's end may delete this stream from within that loop, so the sink
+    // is deleted on its own, never with the stream.
     QAudioSink* sink = std::exchange(sink_, nullptr);
     device_ = nullptr;
     sink->stop();

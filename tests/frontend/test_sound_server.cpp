@@ -647,6 +647,21 @@ private slots:
         QVERIFY2(best >= underDb + 6.0, "the tap is not heard over the music");
     }
 
+    // The program ends while the music plays or just after it was switched
+    // off: the output's thread ends at once, with the closed stream's sink
+    // still to be deleted. It ends cleanly, however the two meet.
+    void endingRightAfterTheMusicStops()
+    {
+        for (int round = 0; round < 10; ++round) {
+            QtAudio own;
+            own.warmUp();
+            own.startMusic(QStringLiteral("BGM"), SoundPlayer::resourcePath(Sound::Music));
+            QTest::qWait(150);
+            if (round % 2)
+                own.stopMusic();
+        }
+    }
+
     // A machine too busy to feed the output in time makes a pause in a sound
     // (an underrun); the output then keeps more ahead, so the same sound
     // played again on the same busy machine has no pause.
