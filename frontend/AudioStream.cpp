@@ -31,6 +31,14 @@ constexpr qint64 settleMs = 200;
 // The feed tops the lead up this many times within it, so that a wake-up a
 // little late still finds sound left to play.
 constexpr int feedsPerLead = 4;
+// Under the music, which keeps the stream open for as long as the program
+// runs, half as often: on a virtual machine every wake-up costs about a
+// tenth of a millisecond, and Qt's PulseAudio sink wakes the thread it lives
+// on every 20 ms in any case. Started with the sink, a timer of 20 ms wakes
+// this thread at the same moments; at a quarter of the lead the idle menu
+// took a quarter more. A wake-up half a lead late makes the stream run dry,
+// and its lead grows as for any other sound.
+constexpr int feedsPerLeadUnderMusic = 2;
 // After the last effect, silence goes on until the device reports it played,
 // plus this much: a sink may say it played a little early.
 constexpr qint64 drainMarginFrames = SoundClip::rate / 20;
@@ -97,7 +105,7 @@ void AudioStream::stopAll()
     // the silence is immediate, not after the buffer has played out. Under
     // music the stream stays: the effects end with what it holds.
     if (!mixer_.musicPlaying())
-        close();
+        closeForEffects();
 }
 
 void AudioStream::startMusic(const QString& resourcePath)
@@ -110,15 +118,33 @@ void AudioStream::startMusic(const QString& resourcePath)
     }
     // Playing on, it goes on where it is; an output that the server closed
     // meanwhile opens again.
-    if (!sink_ && !open())
+    if (mixer_.musicPlaying()) {
+        if (sink_ || open())
+            feed();
         return;
-    if (!mixer_.musicPlaying())
-        mixer_.setMusic(music_);
+    }
+    // The stream takes its pace as it opens; one that the effects opened
+    // closes once they have been heard, and the music opens the next.
+    if (sink_) {
+        musicWaits_ = true;
+        return;
+    }
+    playMusic();
+}
+
+void AudioStream::playMusic()
+{
+    mixer_.setMusic(music_);
+    if (!open()) {
+        mixer_.setMusic(nullptr);
+        return;
+    }
     feed();
 }
 
 void AudioStream::stopMusic()
 {
+    musicWaits_ = false;
     mixer_.setMusic(nullptr);
     if (!mixer_.effectsPlaying())
         close();
@@ -145,8 +171,15 @@ bool AudioStream::open()
     sinceSound_.start();
     sinceFeed_.invalidate();
     sinceOpen_.start();
-    feedTimer_.start(leadMs_ / feedsPerLead);
+    feedTimer_.start(leadMs_ / (mixer_.musicPlaying() ? feedsPerLeadUnderMusic : feedsPerLead));
     return true;
+}
+
+void AudioStream::closeForEffects()
+{
+    close();
+    if (std::exchange(musicWaits_, false))
+        playMusic();
 }
 
 void AudioStream::close()
@@ -220,7 +253,7 @@ void AudioStream::feed()
         return;
     const qint64 played = sink_->processedUSecs() * SoundClip::rate / 1000000;
     if (played >= soundEnd_ + drainMarginFrames || sinceSound_.hasExpired(maxDrainMs))
-        close();
+        closeForEffects();
 }
 
 } // namespace tarovin

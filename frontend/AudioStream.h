@@ -36,7 +36,8 @@ public:
     // Stops the effects; the music goes on.
     void stopAll();
     // The music plays round and round until stopped; starting it while it
-    // plays changes nothing.
+    // plays changes nothing. Started while effects alone hold the stream
+    // open, it begins once they have been heard.
     void startMusic(const QString& resourcePath);
     void stopMusic();
 
@@ -45,6 +46,10 @@ private:
     bool open();
     void close();
     void feed();
+    void playMusic();
+    // Closes a stream of effects alone, and starts the music that waited
+    // for it.
+    void closeForEffects();
     void growLead();
 
     SoundMixer mixer_;
@@ -53,6 +58,7 @@ private:
     QAudioSink* sink_ = nullptr;
     QIODevice* device_ = nullptr;
     QTimer feedTimer_{this};
+    bool musicWaits_ = false; // for the effects' stream to close
     std::vector<std::int16_t> block_;
     // What the stream holds ahead of the speaker, in ms, from its next
     // opening. It grows after the stream ran dry, and stays grown while the

@@ -11,6 +11,7 @@
 #include "store/Keys.h"
 #include "tests/support/Harness.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTest>
@@ -240,6 +241,26 @@ double rmsDb(const std::int16_t* samples, qint64 frames)
     for (qint64 i = 0; i < frames * 2; ++i)
         sum += double(samples[i]) * samples[i];
     return 10.0 * std::log10(std::max(sum, 1.0) / double(frames * 2) / (32768.0 * 32768.0));
+}
+
+// How many times the program's sound thread has gone to sleep so far: each
+// time it is woken again costs the idle program CPU time of its own (on
+// this kind of virtual machine about a tenth of a millisecond).
+qint64 soundThreadSleeps()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "sound")
+            continue;
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return -1;
 }
 
 } // namespace
@@ -645,6 +666,39 @@ private slots:
         const double underDb = rmsDb(expectedAt(tap - tapLag), clickFrames);
         qInfo("the tap's click at %.1f dBFS over the music's %.1f dBFS", best, underDb);
         QVERIFY2(best >= underDb + 6.0, "the tap is not heard over the music");
+    }
+
+    // The music alone keeps the output open for as long as the program
+    // runs, on the idle menu too: its feeding wakes the sound thread no more
+    // often than Qt's sink wakes that thread anyway (every 20 ms), whether
+    // the music opened the output or came while a click held it open.
+    void theMusicAloneWakesTheSoundThreadAtTheSinksPace_data()
+    {
+        QTest::addColumn<bool>("clickFirst");
+        QTest::newRow("the music opens the output") << false;
+        QTest::newRow("the music comes during a click") << true;
+    }
+    void theMusicAloneWakesTheSoundThreadAtTheSinksPace()
+    {
+        QFETCH(bool, clickFirst);
+        useLatency(0);
+        player->setMusic(false);
+        recordFor(200);
+        if (clickFirst) {
+            play(QStringLiteral("BTNSOUND"));
+            QTest::qWait(35); // into the click, between two feeds
+        }
+        player->setMusic(true);
+        recordFor(1000); // the click has ended
+        const qint64 before = soundThreadSleeps();
+        QVERIFY(before >= 0);
+        recordFor(2000);
+        const double perSecond = double(soundThreadSleeps() - before) / 2.0;
+        const Heard lastSecond = heardFrom(server->frames() - rate);
+        player->setMusic(false);
+        QVERIFY2(lastSecond.heard(), "the music is not heard");
+        qInfo("the sound thread woke %.0f times a second", perSecond);
+        QVERIFY2(perSecond <= 60.0, qPrintable(QStringLiteral("%1 wake-ups a second").arg(perSecond)));
     }
 
     // The program ends while the music plays or just after it was switched
