@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMediaDevices>
 
@@ -69,7 +70,15 @@ AudioStream::AudioStream() : leadMs_(firstLeadMs)
     connect(&feedTimer_, &QTimer::timeout, this, &AudioStream::feed);
 }
 
-AudioStream::~AudioStream() { close(); }
+AudioStream::~AudioStream()
+{
+    // The thread is ending, and nothing is deleted later any more: the sink
+    // goes now. It runs the event loop while it is destroyed, so what was
+    // still queued for this stream is dropped first.
+    feedTimer_.stop();
+    QCoreApplication::removePostedEvents(this);
+    delete std::exchange(sink_, nullptr);
+}
 
 void AudioStream::warmUp() { QMediaDevices::defaultAudioOutput(); }
 
