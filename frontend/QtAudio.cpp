@@ -8,7 +8,7 @@ namespace tarovin {
 
 QtAudio::QtAudio() : stream_(new AudioStream)
 {
-    thread_.setObjectName(QStringLiteral("sound"));
+    thread_.setObjectName(QLatin1String(threadName));
     stream_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, stream_, &QObject::deleteLater);
     thread_.start(QThread::HighPriority);

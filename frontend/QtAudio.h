@@ -30,6 +30,9 @@ public:
     // compete with the first frame for the processor.
     void warmUp();
 
+    // The name of the thread the sounds are mixed on, as the system lists it.
+    static constexpr const char* threadName = "sound";
+
 private:
     QThread thread_;
     AudioStream* stream_; // lives on thread_

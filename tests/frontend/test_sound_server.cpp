@@ -251,7 +251,7 @@ qint64 soundThreadSleeps()
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "sound")
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != QtAudio::threadName)
             continue;
         QFile status(tasks.filePath(task + QStringLiteral("/status")));
         if (!status.open(QIODevice::ReadOnly))
